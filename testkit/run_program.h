@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// End-to-end helpers: run a built program of the suite as a user would and
+// see what it prints.
+
+// The path of a built program of the suite, by its name.
+std::string programPath(const std::string& name);
+
+struct RunOptions {
+    double timeoutSeconds = 20;
+    std::string workDir;               // empty: the test's own working directory
+    std::vector<std::string> env;      // extra NAME=VALUE entries
+};
+
+struct RunResult {
+    std::string out;       // everything written to standard output
+    std::string err;       // everything written to standard error
+    int exitStatus = -1;   // the exit status, or -1 when the program did not exit
+    int signal = 0;        // the signal that ended it, or 0
+    bool timedOut = false; // killed after the time-out
+    bool exitedCleanly() const { return !timedOut && signal == 0 && exitStatus == 0; }
+};
+
+// Runs the program with `input` on its standard input (closed after the
+// last byte). A program still running after the time-out is killed.
+RunResult runProgram(const std::string& name, const std::string& input = "",
+                     const RunOptions& options = {});
+
+// The text printed where the programs hand over "PAUSE", with standard input
+// not a terminal.
+inline const std::string pauseText = "Press any key to continue . . . \n";
+
+// A program run on a pseudo-terminal, for the tests of what a user at a
+// terminal meets: typed answers, the pause waiting for a key.
+class TerminalSession {
+public:
+    // Can a pseudo-terminal be had on this machine?
+    static bool available();
+
+    explicit TerminalSession(const std::string& name, const RunOptions& options = {});
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // Reads what the program writes until `text` has appeared in the whole
+    // output so far; false when it has not within the time.
+    bool waitFor(const std::string& text, double seconds = 10);
+    // Types keys at the terminal.
+    void type(const std::string& keys);
+    // Waits for the program to end; false when it is still running then.
+    bool waitForExit(double seconds = 10);
+    bool running();
+    int exitStatus() const { return exitStatus_; }
+    const std::string& output() const { return output_; }
+    // The terminal's settings after the run compared with those before it.
+    bool settingsUnchanged() const;
+
+private:
+    void readAvailable(int timeoutMs);
+
+    int master_ = -1;
+    int slave_ = -1;
+    int pid_ = -1;
+    int exitStatus_ = -1;
+    std::string output_;
+    std::vector<unsigned char> before_;
+};

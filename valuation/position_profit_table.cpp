@@ -1,0 +1,50 @@
+// Profit of a built-in butterfly of calls before expiry, valued in closed
+// form, over a range of stock prices; at expiry when less than 0.001 year is left.
+#include <iomanip>
+#include <iostream>
+
+#include "closed_form.h"
+#include "console_pause.h"
+#include "payoff.h"
+
+int main() {
+    const int maxPos = 50;
+    char iType[maxPos];
+    double aPos[maxPos][3];  // contracts (negative: written), strike, premium
+    double portVal = 0;
+    double contSize = 100;
+    int i;
+
+    iType[0] = 'c'; aPos[0][0] = 5;   aPos[0][1] = 30; aPos[0][2] = 10.5;
+    iType[1] = 'c'; aPos[1][0] = -10; aPos[1][1] = 40; aPos[1][2] = 3;
+    iType[2] = 'c'; aPos[2][0] = 5;   aPos[2][1] = 50; aPos[2][2] = 0.5;
+
+    double lowS = 30;
+    double prcStep = 2;
+    int numSteps = 10;
+    int numPos = 3;
+    double r = 0.04, q = 0.02, T = 0.5, sig = 0.4;
+
+    std::cout << "       Price" << "      Porfit";
+    for (double s = lowS; s <= lowS + numSteps * prcStep; s += prcStep) {
+        portVal = 0;
+        for (i = 0; i < numPos; i++) {
+            if (T < 0.001) {
+                portVal += (termVal(iType[i], aPos[i][1], s) - aPos[i][2]) * aPos[i][0] * contSize;
+            } else if (iType[i] == 'c') {
+                portVal += (EuroCall(s, aPos[i][1], r, q, T, sig) - aPos[i][2]) * aPos[i][0] * contSize;
+            } else if (iType[i] == 'p') {
+                portVal += (EuroPut(s, aPos[i][1], r, q, T, sig) - aPos[i][2]) * aPos[i][0] * contSize;
+            } else if (iType[i] == 'u') {
+                portVal += (s - aPos[i][1]) * aPos[i][0] * contSize;
+            }
+        }
+        std::cout << std::setprecision(0) << std::fixed;
+        // endl is no formatted write: the width of 12 stays for s.
+        std::cout << std::setw(12) << std::endl << s;
+        std::cout << std::setw(12) << portVal;
+    }
+    std::cout << "\n\n";
+    pauseConsole();
+    return 0;
+}
