@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,6 +30,13 @@ void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK
     for (const std::string& entry : options.env) {
         putenv(const_cast<char*>(entry.c_str()));
     }
+#ifndef __SANITIZE_ADDRESS__
+    if (options.memoryLimitMiB > 0) {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.memoryLimitMiB) << 20;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+#endif
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }

@@ -13,6 +13,10 @@ struct RunOptions {
     double timeoutSeconds = 20;
     std::string workDir;               // empty: the test's own working directory
     std::vector<std::string> env;      // extra NAME=VALUE entries
+    // Address space the program may take, in MiB (0: no limit). A program
+    // that would allocate more fails instead. Not applied in a sanitizer
+    // build, whose runtime reserves far more address space for itself.
+    long memoryLimitMiB = 0;
 };
 
 struct RunResult {
