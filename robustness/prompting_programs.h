@@ -1,0 +1,33 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What a prompt reads, which decides the hostile answers it is given.
+enum class Kind {
+    Char,    // one character
+    Int,     // an int
+    Count,   // an int that sizes or counts something
+    Double,  // a double
+    Word,    // one word (a file name)
+    Line,    // a whole line of text
+};
+
+struct Prompt {
+    std::string answer;  // a sound answer
+    Kind kind;
+};
+
+// A program that reads standard input, with a sound answer for each of its
+// questions in the order it asks them.
+struct PromptingProgram {
+    std::string name;
+    std::vector<Prompt> prompts;
+};
+
+// Shown by name in test output.
+inline void PrintTo(const PromptingProgram& program, std::ostream* os) { *os << program.name; }
+
+// Every program of the suite that reads standard input.
+const std::vector<PromptingProgram>& promptingPrograms();
