@@ -3,12 +3,8 @@
 // standard error and no crash.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "prompting_programs.h"
 #include "run_program.h"
@@ -77,11 +73,10 @@ class HostileInput : public ::testing::TestWithParam<PromptingProgram> {};
 
 TEST_P(HostileInput, EveryRunEndsCleanly) {
     const PromptingProgram& program = GetParam();
-    char folder[] = "/tmp/hostile-input-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    ScratchFolder folder;
     RunOptions options;
     options.timeoutSeconds = 20;
-    options.workDir = folder;  // files a program writes land here
+    options.workDir = folder.path();  // files a program writes land here
     options.memoryLimitMiB = 512;
     for (const Feed& feed : feeds(program)) {
         RunResult r = runProgram(program.name, feed.input, options);
@@ -90,12 +85,7 @@ TEST_P(HostileInput, EveryRunEndsCleanly) {
         EXPECT_EQ(r.exitStatus, 0) << program.name << ": " << feed.what;
         EXPECT_EQ(r.err.substr(0, 2000), "") << program.name << ": " << feed.what;
     }
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, HostileInput, ::testing::ValuesIn(promptingPrograms()),
-                         [](const ::testing::TestParamInfo<PromptingProgram>& info) {
-                             std::string name;
-                             for (char c : info.param.name) name += c == '-' ? '_' : c;
-                             return name;
-                         });
+                         [](const auto& info) { return testName(info.param); });

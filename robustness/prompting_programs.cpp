@@ -1,5 +1,9 @@
 #include "prompting_programs.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
 const std::vector<PromptingProgram>& promptingPrograms() {
     static const std::vector<PromptingProgram> programs = {
         {"payoff-at-expiry", {{"c", Kind::Char}, {"40", Kind::Double}, {"45", Kind::Double}}},
@@ -9,3 +13,17 @@ const std::vector<PromptingProgram>& promptingPrograms() {
     };
     return programs;
 }
+
+std::string testName(const PromptingProgram& program) {
+    std::string name;
+    for (char c : program.name) name += c == '-' ? '_' : c;
+    return name;
+}
+
+ScratchFolder::ScratchFolder() {
+    char folder[] = "/tmp/suite-run-XXXXXX";
+    if (mkdtemp(folder) == nullptr) throw std::runtime_error("no scratch folder");
+    path_ = folder;
+}
+
+ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(path_); }

@@ -31,3 +31,19 @@ inline void PrintTo(const PromptingProgram& program, std::ostream* os) { *os << 
 
 // Every program of the suite that reads standard input.
 const std::vector<PromptingProgram>& promptingPrograms();
+
+// A test's name for a program: its name with underscores for the hyphens.
+std::string testName(const PromptingProgram& program);
+
+// A fresh folder under /tmp for the files a program writes, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "prompting_programs.h"
@@ -20,28 +18,20 @@ class AtATerminal : public ::testing::TestWithParam<PromptingProgram> {};
 TEST_P(AtATerminal, AnswersTypedAndThePauseWaitsForAKey) {
     if (!TerminalSession::available()) GTEST_SKIP() << "no pseudo-terminal can be had here";
     const PromptingProgram& program = GetParam();
-    char folder[] = "/tmp/terminal-run-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    ScratchFolder folder;
     RunOptions options;
-    options.workDir = folder;
-    {
-        TerminalSession session(program.name, options);
-        ASSERT_TRUE(session.started());
-        for (const Prompt& p : program.prompts) session.type(p.answer + "\n");
-        ASSERT_TRUE(session.waitFor("Press any key to continue . . . ", 20)) << session.output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_TRUE(session.running()) << program.name << ": the pause did not wait for a key";
-        session.type(" ");
-        ASSERT_TRUE(session.waitForExit(10)) << program.name << ": a key did not end the pause";
-        EXPECT_EQ(session.exitStatus(), 0);
-        EXPECT_TRUE(session.settingsUnchanged()) << program.name << ": terminal settings changed";
-    }
-    std::filesystem::remove_all(folder);
+    options.workDir = folder.path();
+    TerminalSession session(program.name, options);
+    ASSERT_TRUE(session.started());
+    for (const Prompt& p : program.prompts) session.type(p.answer + "\n");
+    ASSERT_TRUE(session.waitFor("Press any key to continue . . . ", 20)) << session.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(session.running()) << program.name << ": the pause did not wait for a key";
+    session.type(" ");
+    ASSERT_TRUE(session.waitForExit(10)) << program.name << ": a key did not end the pause";
+    EXPECT_EQ(session.exitStatus(), 0);
+    EXPECT_TRUE(session.settingsUnchanged()) << program.name << ": terminal settings changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, AtATerminal, ::testing::ValuesIn(promptingPrograms()),
-                         [](const ::testing::TestParamInfo<PromptingProgram>& info) {
-                             std::string name;
-                             for (char c : info.param.name) name += c == '-' ? '_' : c;
-                             return name;
-                         });
+                         [](const auto& info) { return testName(info.param); });
