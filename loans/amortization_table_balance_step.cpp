@@ -1,10 +1,7 @@
 // Level payment of a built-in loan: tries the loan spread over its life, then
 // raises the payment by half the final balance spread over the life until the
 // final balance falls below the tolerance; prints the amortization table.
-#include <iostream>
-
 #include "amort_table.h"
-#include "console_pause.h"
 #include "loan_report.h"
 
 int main() {
@@ -28,8 +25,6 @@ int main() {
     }
 
     printResults(prdPmnt, iter, "Remaining balance: ", finalBal(aT, loanLife));
-    printT(aT, loanLife, commonForm);
-    std::cout << "\n\n";
-    pauseConsole();
+    printTableAndPause(aT, loanLife, commonForm);
     return 0;
 }

@@ -1,10 +1,7 @@
 // Level payment of a built-in loan, found by raising the payment a thousandth
 // of the loan at a time until the final balance turns negative; prints the
 // amortization table of that payment.
-#include <iostream>
-
 #include "amort_table.h"
-#include "console_pause.h"
 #include "loan_report.h"
 
 int main() {
@@ -25,8 +22,6 @@ int main() {
     }
 
     printResults(prdPmnt, iter, "Rmaining balance: ", finalBal(aT, loanLife));
-    printT(aT, loanLife, narrowForm);
-    std::cout << "\n\n";
-    pauseConsole();
+    printTableAndPause(aT, loanLife, narrowForm);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "console_pause.h"
+
 void echoLoan(double intRate, int loanLife, double loanAmnt) {
     std::cout << "Periodic interest rate: " << intRate << "\n";
     std::cout << "Loan life: " << loanLife << "\n";
@@ -16,4 +18,10 @@ void printPassCount(int iter, const std::string& balLabel, double bal) {
 void printResults(double prdPmnt, int iter, const std::string& balLabel, double bal) {
     std::cout << "Required periodic payment: " << prdPmnt << "\n";
     printPassCount(iter, balLabel, bal);
+}
+
+void printTableAndPause(const double aT[][5], int loanLife, const TableForm& form) {
+    printT(aT, loanLife, form);
+    std::cout << "\n\n";
+    pauseConsole();
 }

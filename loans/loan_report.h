@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "amort_table.h"
+
 // The echo of a built-in loan: rate, life and amount on lines of their own,
 // then an empty line.
 void echoLoan(double intRate, int loanLife, double loanAmnt);
@@ -13,3 +15,7 @@ void printPassCount(int iter, const std::string& balLabel, double bal);
 // "Required periodic payment: " and the payment, then the lines of
 // printPassCount.
 void printResults(double prdPmnt, int iter, const std::string& balLabel, double bal);
+
+// The end of a program that shows a table: prints it through printT, ends its
+// last row, leaves an empty line and pauses.
+void printTableAndPause(const double aT[][5], int loanLife, const TableForm& form);

@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "amort_table.h"
-#include "console_pause.h"
 #include "loan_report.h"
 #include "payment_search.h"
 
@@ -49,8 +48,6 @@ int main() {
         i = i + 1;
     }
 
-    printT(bT, i - 1, iterationForm);
-    std::cout << "\n\n";
-    pauseConsole();
+    printTableAndPause(bT, i - 1, iterationForm);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "amort_table.h"
-#include "console_pause.h"
 #include "loan_report.h"
 #include "payment_search.h"
 
@@ -48,8 +47,6 @@ int main() {
 
     std::cout << "\n";
     printResults(prdPmnt, passes, "Remaining balance: ", finalBal(aT, loanLife));
-    printT(aT, loanLife, commonForm);
-    std::cout << "\n\n";
-    pauseConsole();
+    printTableAndPause(aT, loanLife, commonForm);
     return 0;
 }
