@@ -6,7 +6,7 @@
 
 #include <cmath>
 #include <ctime>
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,16 +34,36 @@ std::string beforePause(const RunResult& r) {
     return r.out.substr(0, r.out.size() - n);
 }
 
-// The number after `label` on a line of its own, as printed in the default
-// general format (six significant digits at the most).
+// The number after `label` at the start of a line, with nothing after it on
+// that line.
 double valueAfter(const std::string& text, const std::string& label) {
-    std::smatch m;
-    const std::regex line(label + "(-?[0-9.]+(e[-+][0-9]+)?)\n");
-    if (!std::regex_search(text, m, line)) {
+    std::size_t at = text.find(label);
+    if (at != 0 && at != std::string::npos && text[at - 1] != '\n') at = std::string::npos;
+    if (at == std::string::npos) {
         ADD_FAILURE() << "no line \"" << label << "\" in:\n" << text;
         return NAN;
     }
-    return std::stod(m[1]);
+    const char* start = text.c_str() + at + label.size();
+    char* end = nullptr;
+    double value = std::strtod(start, &end);
+    EXPECT_TRUE(end != start && *end == '\n') << "not a number alone after \"" << label << "\"";
+    return value;
+}
+
+// A price as the default general format prints it: digits, perhaps a point
+// and more digits.
+bool plainNumber(const std::string& s) {
+    std::size_t digits = 0, points = 0;
+    for (char c : s) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && points <= 1 && s.front() != '.' && s.back() != '.';
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -61,10 +81,9 @@ TEST(PricePath, ElevenPricesFrom50WithinADaysReach) {
     const std::vector<std::string> path = lines(text);
     ASSERT_EQ(path.size(), 11u) << text;
     EXPECT_EQ(path[0], "50");
-    const std::regex number("[0-9]+(\\.[0-9]+)?");
     double prev = 50;
     for (std::size_t i = 1; i < path.size(); ++i) {
-        ASSERT_TRUE(std::regex_match(path[i], number)) << path[i];
+        ASSERT_TRUE(plainNumber(path[i])) << path[i];
         double p = std::stod(path[i]);
         EXPECT_GT(p, 0);
         // A day's log return is the drift plus 0.4 * sqrt(0.004) times a deviate,
