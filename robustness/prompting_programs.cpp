@@ -10,6 +10,9 @@ const std::vector<PromptingProgram>& promptingPrograms() {
         {"interactive-pricer",
          {{"60", Kind::Double}, {"0", Kind::Double}, {"0", Kind::Double}, {"0", Kind::Double},
           {"0", Kind::Double}, {"0", Kind::Double}}},
+        {"loan-payment-search", {{"0.1", Kind::Double}, {"10", Kind::Count}, {"1000", Kind::Double}}},
+        {"loan-payment-search-bounded-input",
+         {{"0.1", Kind::Double}, {"10", Kind::Count}, {"1000", Kind::Double}}},
     };
     return programs;
 }
