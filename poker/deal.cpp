@@ -1,5 +1,7 @@
 #include "deal.h"
 
+#include "console_pause.h"
+
 bool askHandCount(int& numHands) {
     std::cout << "Enter number of hands to pick: ";
     // A read that fails leaves no count to use: it counts as out of range.
@@ -8,6 +10,7 @@ bool askHandCount(int& numHands) {
     if (readOk && numHands >= 0 && numHands <= maxHands) return true;
     std::cout << "Number of hands must be a whole number from 0 to " << maxHands << ".\n"
               << "Please rerun the program with proper inputs.\n";
+    pauseConsole();
     return false;
 }
 

@@ -12,7 +12,8 @@ constexpr int maxHands = 10000;
 
 // Asks for the number of hands, reads it into numHands and ends the line.
 // A count that is not a whole number from 0 to maxHands is reported on
-// standard output and gives false; the caller then pauses and ends.
+// standard output, followed by the pause, and gives false: the caller then
+// ends at once.
 bool askHandCount(int& numHands);
 
 // Deals hand number h from a full deck of 52: five different card numbers

@@ -13,10 +13,7 @@ int main() {
     int cardHand[2][hSize] = {};
 
     int numHands = 0;
-    if (!askHandCount(numHands)) {
-        pauseConsole();
-        return 0;
-    }
+    if (!askHandCount(numHands)) return 0;
     std::vector<HandRecord> card(numHands);
     seedFromClock();
 

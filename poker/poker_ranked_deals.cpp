@@ -15,10 +15,7 @@ int main() {
     int cardHand[2][hSize] = {};
 
     int numHands = 0;
-    if (!askHandCount(numHands)) {
-        pauseConsole();
-        return 0;
-    }
+    if (!askHandCount(numHands)) return 0;
     std::vector<HandRecord> card(numHands);
     // Row h: [0] a hand number, [1] that hand's rank.
     std::vector<std::array<int, 2>> handRank(numHands);
