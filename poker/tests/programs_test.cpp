@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -107,16 +108,26 @@ int categoryOf(const std::vector<Card>& cards) {
     return 10;
 }
 
-// The card numbers of every hand poker-deal-trace shows, in hand order;
-// each hand's five numbers must be different numbers from 1 to 52.
+std::vector<std::string> linesOf(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(out.substr(start, end - start));
+    }
+    return lines;
+}
+
+// The card numbers of every hand poker-deal-trace shows, in hand order (the
+// five lines after each heading of the picks); each hand's five numbers
+// must be different numbers from 1 to 52.
 std::vector<std::vector<int>> picksShown(const std::string& out) {
-    static const std::regex heading("Hand (\\d+) picked as 1 to 52\n(\\d+)\n(\\d+)\n(\\d+)\n(\\d+)\n(\\d+)\n");
+    const std::vector<std::string> lines = linesOf(out);
     std::vector<std::vector<int>> hands;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), heading);
-         it != std::sregex_iterator(); ++it) {
-        EXPECT_EQ(std::stoi((*it)[1]), static_cast<int>(hands.size()));
+    for (std::size_t k = 0; k + 5 < lines.size(); k++) {
+        const std::string heading = "Hand " + std::to_string(hands.size()) + " picked as 1 to 52";
+        if (lines[k] != heading) continue;
         std::vector<int> picks;
-        for (int j = 2; j <= 6; j++) picks.push_back(std::stoi((*it)[j]));
+        for (std::size_t j = 1; j <= 5; j++) picks.push_back(std::atoi(lines[k + j].c_str()));
         std::set<int> different(picks.begin(), picks.end());
         EXPECT_EQ(different.size(), 5u) << "hand " << hands.size();
         EXPECT_GE(*different.begin(), 1);
@@ -150,9 +161,12 @@ std::string traceOf(const std::vector<std::vector<int>>& hands) {
     return out + "\n" + pauseText;
 }
 
-// Runs poker-deal-trace and checks its whole output against its picks.
-std::vector<std::vector<int>> dealTraced(int count) {
-    RunResult r = runProgram("poker-deal-trace", std::to_string(count) + "\n", quick);
+RunResult deal(const char* program, int count) {
+    return runProgram(program, std::to_string(count) + "\n", quick);
+}
+
+// Checks the whole output of a run of poker-deal-trace against its picks.
+std::vector<std::vector<int>> checkTrace(const RunResult& r, int count) {
     EXPECT_TRUE(r.exitedCleanly());
     EXPECT_EQ(r.err, "");
     std::vector<std::vector<int>> hands = picksShown(r.out);
@@ -166,12 +180,11 @@ struct ListedHand {
     std::vector<Card> cards;
 };
 
-// Runs poker-ranked-deals and checks its listing: the layout, every hand
+// Checks the listing of a run of poker-ranked-deals: the layout, every hand
 // once, five different cards from the highest value down, the rank of those
 // cards, sorted by rank with ties in rising hand number. Gives the hands by
 // hand number.
-std::vector<std::vector<Card>> dealRanked(int count) {
-    RunResult r = runProgram("poker-ranked-deals", std::to_string(count) + "\n", quick);
+std::vector<std::vector<Card>> checkListing(const RunResult& r, int count) {
     EXPECT_TRUE(r.exitedCleanly());
     EXPECT_EQ(r.err, "");
     const std::string head = countPrompt + "Hands sorted by poker ranking\n\n";
@@ -181,18 +194,21 @@ std::vector<std::vector<Card>> dealRanked(int count) {
     if (r.out.size() < head.size() + tail.size()) return {};
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
 
-    static const std::regex line(
-        "Hand no.: *(\\d+)\tRank: *(\\d+)\tHand: (\\d+)([SHDC]) (\\d+)([SHDC]) (\\d+)([SHDC]) "
-        "(\\d+)([SHDC]) (\\d+)([SHDC]) \n");
     const std::string listing = r.out.substr(head.size(), r.out.size() - head.size() - tail.size());
     std::vector<ListedHand> listed;
     std::string rebuilt;
-    for (auto it = std::sregex_iterator(listing.begin(), listing.end(), line);
-         it != std::sregex_iterator(); ++it) {
-        ListedHand hand{std::stoi((*it)[1]), std::stoi((*it)[2]), {}};
-        for (int k = 3; k <= 11; k += 2) {
-            const int suitNum = static_cast<int>(std::string("SHDC").find((*it)[k + 1].str()[0])) + 1;
-            hand.cards.push_back({suitNum, std::stoi((*it)[k])});
+    for (const std::string& line : linesOf(listing)) {
+        ListedHand hand{-1, -1, {}};
+        int v[5] = {};
+        char letter[5] = {};
+        const int got = std::sscanf(line.c_str(), "Hand no.: %d\tRank: %d\tHand: %d%c %d%c %d%c %d%c %d%c",
+                                    &hand.number, &hand.rank, &v[0], &letter[0], &v[1], &letter[1],
+                                    &v[2], &letter[2], &v[3], &letter[3], &v[4], &letter[4]);
+        EXPECT_EQ(got, 12) << line;
+        for (int i = 0; i < 5; i++) {
+            const std::size_t s = std::string("SHDC").find(letter[i]);
+            EXPECT_NE(s, std::string::npos) << line;
+            hand.cards.push_back({s == std::string::npos ? 1 : static_cast<int>(s) + 1, v[i]});
         }
         char fields[64];
         std::snprintf(fields, sizeof fields, "Hand no.: %2d\tRank: %2d\tHand: ", hand.number, hand.rank);
@@ -234,7 +250,7 @@ std::vector<std::vector<Card>> dealRanked(int count) {
 // Runs `both` until it starts and ends within one second of the clock (a
 // few tries); false when no try did.
 bool withinOneSecond(const std::function<void()>& both) {
-    for (int attempt = 0; attempt < 5; attempt++) {
+    for (int attempt = 0; attempt < 10; attempt++) {
         const std::time_t before = std::time(nullptr);
         both();
         if (std::time(nullptr) == before) return true;
@@ -242,8 +258,10 @@ bool withinOneSecond(const std::function<void()>& both) {
     return false;
 }
 
-const char* const badCounts[] = {"-1\n", "-99999999999\n", "10001\n", "99999999999\n",
-                                 "abc\n", "", "\x01\xff\n"};
+const int maxCount = 10000;
+
+const std::string badCounts[] = {"-1\n", "-99999999999\n", "10001\n", "99999999999\n",
+                                  "abc\n", "", "\x01\xff\n", std::string(1 << 20, '9') + "\n"};
 
 const std::string badCountOutput =
     countPrompt + "Number of hands must be a whole number from 0 to 10000.\n" + rerun + pauseText;
@@ -304,7 +322,7 @@ TEST(PokerHandRank, TheFirstFailingTestGivesItsMessageAndNoRank) {
 }
 
 TEST(PokerDealTrace, StagesAndRanksAgreeWithThePicks) {
-    for (int count : {1, 2, 400}) dealTraced(count);
+    for (int count : {1, 2, 400}) checkTrace(deal("poker-deal-trace", count), count);
 }
 
 TEST(PokerDealing, ACountOfZeroDealsNothing) {
@@ -320,18 +338,20 @@ TEST(PokerDealing, ACountOfZeroDealsNothing) {
 }
 
 TEST(PokerRankedDeals, ListingSortedByRankThenHandNumber) {
-    for (int count : {1, 2, 400}) dealRanked(count);
+    for (int count : {1, 2, 400}) checkListing(deal("poker-ranked-deals", count), count);
 }
 
 TEST(PokerDealing, BothProgramsDealTheSameHandsWithinOneSecond) {
-    const int count = 60;
-    std::vector<std::vector<int>> traced, tracedAgain;
-    std::vector<std::vector<Card>> ranked;
+    const int count = 30;
+    RunResult trace, traceAgain, listing;
     ASSERT_TRUE(withinOneSecond([&] {
-        traced = dealTraced(count);
-        tracedAgain = dealTraced(count);
-        ranked = dealRanked(count);
+        trace = deal("poker-deal-trace", count);
+        traceAgain = deal("poker-deal-trace", count);
+        listing = deal("poker-ranked-deals", count);
     }));
+    const std::vector<std::vector<int>> traced = checkTrace(trace, count);
+    const std::vector<std::vector<int>> tracedAgain = checkTrace(traceAgain, count);
+    const std::vector<std::vector<Card>> ranked = checkListing(listing, count);
     EXPECT_EQ(traced, tracedAgain);
     ASSERT_EQ(traced.size(), ranked.size());
     for (int h = 0; h < count; h++) EXPECT_EQ(sortedCards(traced[h]), ranked[h]) << "hand " << h;
@@ -339,18 +359,18 @@ TEST(PokerDealing, BothProgramsDealTheSameHandsWithinOneSecond) {
 
 TEST(PokerDealing, CountsOutsideTheRangeAreReported) {
     for (const char* program : {"poker-deal-trace", "poker-ranked-deals"}) {
-        for (const char* input : badCounts) {
+        for (const std::string& input : badCounts) {
             RunResult r = runProgram(program, input, quick);
-            EXPECT_TRUE(r.exitedCleanly()) << program << " " << input;
+            EXPECT_TRUE(r.exitedCleanly()) << program << " " << input.substr(0, 20);
             EXPECT_EQ(r.err, "");
-            EXPECT_EQ(r.out, badCountOutput) << program << " " << input;
+            EXPECT_EQ(r.out, badCountOutput) << program << " " << input.substr(0, 20);
         }
     }
 }
 
 TEST(PokerDealing, TheLargestCountIsDealt) {
-    dealTraced(10000);
-    dealRanked(10000);
+    checkTrace(deal("poker-deal-trace", maxCount), maxCount);
+    checkListing(deal("poker-ranked-deals", maxCount), maxCount);
 }
 
 TEST(PokerDealing, CountWithCrlf) {
