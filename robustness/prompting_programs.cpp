@@ -13,6 +13,12 @@ const std::vector<PromptingProgram>& promptingPrograms() {
         {"loan-payment-search", {{"0.1", Kind::Double}, {"10", Kind::Count}, {"1000", Kind::Double}}},
         {"loan-payment-search-bounded-input",
          {{"0.1", Kind::Double}, {"10", Kind::Count}, {"1000", Kind::Double}}},
+        // Each card is its value and its suit.
+        {"poker-hand-rank",
+         {{"14 1", Kind::Int}, {"13 1", Kind::Int}, {"12 1", Kind::Int}, {"11 1", Kind::Int},
+          {"10 1", Kind::Int}}},
+        {"poker-deal-trace", {{"5", Kind::Count}}},
+        {"poker-ranked-deals", {{"5", Kind::Count}}},
     };
     return programs;
 }
