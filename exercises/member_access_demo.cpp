@@ -3,6 +3,7 @@
 // order in which the constructors run.
 #include <iostream>
 
+#include "class_demo.h"
 #include "console_pause.h"
 
 class Base {
@@ -22,11 +23,7 @@ public:
     }
     ~Base() {}
     void baseIn(int x) { X = x; }
-    void baseOut() {
-        std::cout << "Base private variable A: " << A << "\n";
-        std::cout << "Base public variable X: " << X << "\n";
-        std::cout << "Base private function result: " << baseSqr() << "\n";
-    }
+    void baseOut() { printBaseMembers(A, X, baseSqr()); }
 };
 
 class Drvd : public Base {
@@ -46,12 +43,7 @@ public:
     }
     ~Drvd() {}
     void drvdIn(int y) { Y = y; }
-    void drvdOut() {
-        std::cout << "Derived private variable C: " << C << "\n";
-        std::cout << "Derived public variable Y: " << Y << "\n";
-        std::cout << "Derived private function result: " << drvdCube() << "\n";
-        std::cout << A;
-    }
+    void drvdOut() { printDrvdMembers(C, Y, drvdCube(), A); }
 };
 
 int main() {

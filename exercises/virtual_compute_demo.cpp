@@ -2,6 +2,7 @@
 // on a base object it adds, on a derived object it multiplies.
 #include <iostream>
 
+#include "class_demo.h"
 #include "console_pause.h"
 
 class Base {
@@ -18,11 +19,7 @@ public:
     Base(int a) { A = a; }
     ~Base() {}
     void baseIn(int x) { X = x; }
-    void baseOut() {
-        std::cout << "Base private variable A: " << A << "\n";
-        std::cout << "Base public variable X: " << X << "\n";
-        std::cout << "Base private function result: " << baseSqr() << "\n";
-    }
+    void baseOut() { printBaseMembers(A, X, baseSqr()); }
     virtual void compute(int p, int q) { std::cout << "The sum of the two values is: " << p + q << "\n"; }
 };
 
@@ -40,12 +37,7 @@ public:
     Drvd(int c, int a) : Base(a) { C = c; }
     ~Drvd() {}
     void drvdIn(int y) { Y = y; }
-    void drvdOut() {
-        std::cout << "Derived private variable C: " << C << "\n";
-        std::cout << "Derived public variable Y: " << Y << "\n";
-        std::cout << "Derived private function result: " << drvdCube() << "\n";
-        std::cout << A;
-    }
+    void drvdOut() { printDrvdMembers(C, Y, drvdCube(), A); }
     void compute(int p, int q) override {
         std::cout << "The result of multiplying the two values is: " << p * q << "\n";
     }

@@ -7,10 +7,10 @@
 
 #include "test_support.h"
 
-TEST(AwkwardInput, EveryPromptingProgramEndsCleanly) {
-    const char* const programs[] = {"profile-file-writer", "profile-file-readback", "random-array-stats",
-                                    "zero-array-listing", "stock-price-stats",     "ranged-random-demo",
-                                    "bubble-sort-trace"};
+class AwkwardInput : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AwkwardInput, EndsCleanlyWithThePause) {
+    const char* program = GetParam();
     std::string binary;
     for (int b = 0; b < 256; ++b) binary += static_cast<char>(b);
     const std::vector<std::string> inputs = {
@@ -27,16 +27,19 @@ TEST(AwkwardInput, EveryPromptingProgramEndsCleanly) {
         "2\r\n3\r\nJo\r\n1 2 3\r\n",
         "p\r\nJo\r\n1\r\n2\r\n3\r\n",
     };
-    for (const char* program : programs) {
-        for (const std::string& input : inputs) {
-            ScratchFolder dir;
-            RunOptions options = dir.options();
-            options.timeoutSeconds = 10;
-            RunResult r = runProgram(program, input, options);
-            EXPECT_TRUE(r.exitedCleanly()) << program << " on input of " << input.size() << " bytes";
-            EXPECT_EQ(r.err, "") << program;
-            ASSERT_GE(r.out.size(), pauseText.size());
-            EXPECT_EQ(r.out.substr(r.out.size() - pauseText.size()), pauseText) << program;
-        }
+    for (const std::string& input : inputs) {
+        ScratchFolder dir;
+        RunOptions options = dir.options();
+        options.timeoutSeconds = 10;
+        RunResult r = runProgram(program, input, options);
+        EXPECT_TRUE(r.exitedCleanly()) << "input of " << input.size() << " bytes: " << input.substr(0, 40);
+        EXPECT_EQ(r.err, "");
+        ASSERT_GE(r.out.size(), pauseText.size());
+        EXPECT_EQ(r.out.substr(r.out.size() - pauseText.size()), pauseText);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PromptingPrograms, AwkwardInput,
+                         ::testing::Values("profile-file-writer", "profile-file-readback", "random-array-stats",
+                                           "zero-array-listing", "stock-price-stats", "ranged-random-demo",
+                                           "bubble-sort-trace"));
