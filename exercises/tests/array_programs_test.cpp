@@ -1,0 +1,208 @@
+// random-array-stats, zero-array-listing and stock-price-stats as a user runs
+// them. The random programs seed from the clock: their values are checked
+// against the draws of a second within the run, and their statistics
+// against a computation of the test's own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+const std::string sizePrompt = "Enter array size: ";
+const std::string stockPrompts =
+    "How many stocks do you want to consider? How many days of price do you want to consider? \n";
+const std::string sizeRefused = "The array size must be a whole number from 0 to 100000.\n\n";
+const std::string stockRefused =
+    "The numbers of stocks and days must be whole numbers from 0 to 100000, with at most 100000 prices in all.\n\n";
+
+// Inputs that no count can be made of.
+const char* const badCounts[] = {"-1\n", "100001\n", "99999999999\n", "-99999999999\n", "abc\n", "", "\n\n"};
+
+// Agrees with a value printed with 6 significant digits.
+::testing::AssertionResult printedAs(const std::string& printed, double value) {
+    double p = std::stod(printed);
+    if (std::fabs(p - value) <= 5e-6 * std::fabs(value) + 1e-12) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << printed << " is not " << value;
+}
+
+struct Stats { double sum = 0, mean = 0, stdDev = 0; };
+
+Stats statsOf(const std::vector<double>& x) {
+    Stats s;
+    for (double v : x) s.sum += v;
+    s.mean = s.sum / x.size();
+    double ss = 0;
+    for (double v : x) ss += (v - s.mean) * (v - s.mean);
+    s.stdDev = std::sqrt(ss / x.size());
+    return s;
+}
+
+}  // namespace
+
+TEST(RandomArrayStats, ListsDrawsOfTheClockSecondAndTheirStatistics) {
+    const std::regex shape(
+        "Enter array size: \nNumbers in array: \n((?:[0-9]+\n)*)\n\nSum = (\\S+)\nMean = (\\S+)\n"
+        "Standard deviation = (\\S+)\n\n");
+    for (int size : {1, 7, 1000}) {
+        TimedRun t = runTimed("random-array-stats", std::to_string(size) + "\n");
+        EXPECT_TRUE(t.result.exitedCleanly());
+        EXPECT_EQ(t.result.err, "");
+        std::smatch m;
+        const std::string& out = t.result.out;
+        ASSERT_TRUE(out.size() > pauseText.size() && out.substr(out.size() - pauseText.size()) == pauseText);
+        std::string body = out.substr(0, out.size() - pauseText.size());
+        ASSERT_TRUE(std::regex_match(body, m, shape)) << body;
+        std::vector<double> values;
+        std::vector<int> listed;
+        for (const std::string& line : linesOf(m[1])) {
+            listed.push_back(std::stoi(line));
+            values.push_back(listed.back());
+        }
+        ASSERT_EQ(static_cast<int>(listed.size()), size);
+        bool fromClock = false;
+        for (std::time_t s = t.first; s <= t.last; ++s) fromClock |= drawsAfterSeed(s, size) == listed;
+        EXPECT_TRUE(fromClock) << "the values are not the draws of a second of the run";
+        Stats st = statsOf(values);
+        EXPECT_TRUE(printedAs(m[2], st.sum));
+        EXPECT_TRUE(printedAs(m[3], st.mean));
+        EXPECT_TRUE(printedAs(m[4], st.stdDev));
+        if (size == 1) {
+            EXPECT_EQ(m[2], std::to_string(listed[0]));
+            EXPECT_EQ(m[3], std::to_string(listed[0]));
+            EXPECT_EQ(m[4], "0");
+        }
+        if (size == 1000) {
+            // A sum of a million or more prints in exponent form.
+            EXPECT_TRUE(std::regex_match(m[2].str(), std::regex("[0-9]\\.[0-9]{1,5}e\\+07"))) << m[2];
+        }
+    }
+}
+
+TEST(RandomArrayStats, AnEmptyArrayHasNoMean) {
+    RunResult r = runProgram("random-array-stats", "0\n");
+    EXPECT_TRUE(r.exitedCleanly());
+    EXPECT_EQ(r.out, sizePrompt + "\nNumbers in array: \n\n\nSum = 0\nMean = none (the array is empty)\n"
+                     "Standard deviation = none (the array is empty)\n\n" + pauseText);
+}
+
+TEST(RandomArrayStats, RefusesWhatNoArrayCanBeMadeOf) {
+    for (const char* input : badCounts) {
+        RunResult r = runProgram("random-array-stats", input);
+        EXPECT_TRUE(r.exitedCleanly()) << input;
+        EXPECT_EQ(r.out, sizePrompt + "\n" + sizeRefused + pauseText) << input;
+        EXPECT_EQ(r.err, "");
+    }
+    RunResult largest = runProgram("random-array-stats", "100000\n");
+    EXPECT_TRUE(largest.exitedCleanly());
+    // The prompt line, the heading, the values, two empty lines, three results,
+    // an empty line and the pause.
+    EXPECT_EQ(linesOf(largest.out).size(), 2 + 100000u + 2 + 3 + 1 + 1);
+}
+
+TEST(ZeroArrayListing, ListsEveryElementAsZero) {
+    RunResult r = runProgram("zero-array-listing", "3\n");
+    EXPECT_TRUE(r.exitedCleanly());
+    EXPECT_EQ(r.out, sizePrompt + "test[0] = 0\ntest[1] = 0\ntest[2] = 0\n" + pauseText);
+    r = runProgram("zero-array-listing", "0\n");
+    EXPECT_EQ(r.out, sizePrompt + pauseText);
+    r = runProgram("zero-array-listing", "100000\n");
+    std::vector<std::string> lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 100001u);
+    EXPECT_EQ(lines[99999], "test[99999] = 0");
+}
+
+TEST(ZeroArrayListing, RefusesWhatNoArrayCanBeMadeOf) {
+    for (const char* input : badCounts) {
+        RunResult r = runProgram("zero-array-listing", input);
+        EXPECT_TRUE(r.exitedCleanly()) << input;
+        EXPECT_EQ(r.out, sizePrompt + sizeRefused + pauseText) << input;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+namespace {
+
+// The statistics block of one stock from its prices.
+std::string stockBlock(int stock, const std::vector<double>& prices) {
+    double high = 0, low = 9999;
+    for (double p : prices) {
+        high = std::max(high, p);
+        low = std::min(low, p);
+    }
+    Stats st = statsOf(prices);
+    std::ostringstream s;
+    s << "\nStatistics for stock " << stock << "\nHigh stock price = " << high << "\nLow stock price = " << low
+      << "\nAverage stock price = " << st.mean << "\nStock standard deviation = " << st.stdDev << "\n\n";
+    return s.str();
+}
+
+}  // namespace
+
+TEST(StockPriceStats, StatisticsOfEachStockFromTheClockSecondsDraws) {
+    struct Case { int stocks, days; };
+    for (Case c : {Case{3, 10}, Case{1, 1}, Case{2, 250}, Case{1, 100000}}) {
+        TimedRun t = runTimed("stock-price-stats", std::to_string(c.stocks) + "\n" + std::to_string(c.days) + "\n");
+        EXPECT_TRUE(t.result.exitedCleanly());
+        EXPECT_EQ(t.result.err, "");
+        // Every printed high and low lies among the possible prices.
+        std::regex highLow("(High|Low) stock price = (\\S+)\n");
+        for (std::sregex_iterator it(t.result.out.begin(), t.result.out.end(), highLow), end; it != end; ++it) {
+            double p = std::stod((*it)[2]);
+            EXPECT_GE(p, 5);
+            EXPECT_LE(p, 54.99);
+        }
+        bool matched = false;
+        for (std::time_t s = t.first; s <= t.last && !matched; ++s) {
+            std::vector<int> draws = drawsAfterSeed(s, c.stocks * c.days);
+            std::string expected = stockPrompts;
+            for (int j = 0; j < c.stocks; ++j) {
+                std::vector<double> prices;
+                for (int i = 0; i < c.days; ++i) prices.push_back((draws[j * c.days + i] % 5000 + 500) / 100.0);
+                expected += stockBlock(j + 1, prices);
+            }
+            matched = t.result.out == expected + pauseText;
+        }
+        EXPECT_TRUE(matched) << t.result.out.substr(0, 2000);
+    }
+}
+
+TEST(StockPriceStats, OneDayIsItsOwnHighLowAndAverage) {
+    RunResult r = runProgram("stock-price-stats", "1 1\n");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m,
+                                  std::regex("High stock price = (\\S+)\nLow stock price = (\\S+)\n"
+                                             "Average stock price = (\\S+)\nStock standard deviation = 0\n")))
+        << r.out;
+    EXPECT_EQ(m[1], m[2]);
+    EXPECT_EQ(m[1], m[3]);
+}
+
+TEST(StockPriceStats, NoStocksOrNoDays) {
+    RunResult r = runProgram("stock-price-stats", "0\n5\n");
+    EXPECT_TRUE(r.exitedCleanly());
+    EXPECT_EQ(r.out, stockPrompts + pauseText);
+    r = runProgram("stock-price-stats", "2\n0\n");
+    EXPECT_TRUE(r.exitedCleanly());
+    std::string none;
+    for (int j = 1; j <= 2; ++j) {
+        none += "\nStatistics for stock " + std::to_string(j) +
+                "\nHigh stock price = none (no prices)\nLow stock price = none (no prices)\n"
+                "Average stock price = none (no prices)\nStock standard deviation = none (no prices)\n\n";
+    }
+    EXPECT_EQ(r.out, stockPrompts + none + pauseText);
+}
+
+TEST(StockPriceStats, RefusesWhatNoTableCanBeMadeOf) {
+    for (std::string input : {"-1 5\n", "5 -1\n", "abc\n", "3\n", "", "3 x\n", "100001 0\n", "0 100001\n",
+                              "1000 1000\n", "99999999999 1\n", "1 99999999999\n"}) {
+        RunResult r = runProgram("stock-price-stats", input);
+        EXPECT_TRUE(r.exitedCleanly()) << input;
+        EXPECT_EQ(r.out, stockPrompts + stockRefused + pauseText) << input;
+        EXPECT_EQ(r.err, "");
+    }
+}
