@@ -19,6 +19,18 @@ const std::vector<PromptingProgram>& promptingPrograms() {
           {"10 1", Kind::Int}}},
         {"poker-deal-trace", {{"5", Kind::Count}}},
         {"poker-ranked-deals", {{"5", Kind::Count}}},
+        {"profile-file-writer",
+         {{"profile.txt", Kind::Word}, {"Jane Q Public", Kind::Line}, {"34", Kind::Double},
+          {"1.75", Kind::Double}, {"70.5", Kind::Double}}},
+        {"profile-file-readback",
+         {{"profile.txt", Kind::Word}, {"Jane Q Public", Kind::Line}, {"34", Kind::Double},
+          {"1.75", Kind::Double}, {"70.5", Kind::Double}}},
+        {"random-array-stats", {{"5", Kind::Count}}},
+        {"zero-array-listing", {{"5", Kind::Count}}},
+        {"stock-price-stats", {{"2", Kind::Count}, {"3", Kind::Count}}},
+        // The minimum and the maximum are read at one question.
+        {"ranged-random-demo", {{"10", Kind::Int}, {"20", Kind::Int}}},
+        {"bubble-sort-trace", {{"5", Kind::Count}, {"1", Kind::Int}}},
     };
     return programs;
 }
