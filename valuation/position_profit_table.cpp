@@ -5,7 +5,7 @@
 
 #include "closed_form.h"
 #include "console_pause.h"
-#include "payoff.h"
+#include "position.h"
 
 int main() {
     const int maxPos = 50;
@@ -15,9 +15,7 @@ int main() {
     double contSize = 100;
     int i;
 
-    iType[0] = 'c'; aPos[0][0] = 5;   aPos[0][1] = 30; aPos[0][2] = 10.5;
-    iType[1] = 'c'; aPos[1][0] = -10; aPos[1][1] = 40; aPos[1][2] = 3;
-    iType[2] = 'c'; aPos[2][0] = 5;   aPos[2][1] = 50; aPos[2][2] = 0.5;
+    setButterfly(iType, aPos);
 
     double lowS = 30;
     double prcStep = 2;
@@ -30,7 +28,7 @@ int main() {
         portVal = 0;
         for (i = 0; i < numPos; i++) {
             if (T < 0.001) {
-                portVal += (termVal(iType[i], aPos[i][1], s) - aPos[i][2]) * aPos[i][0] * contSize;
+                portVal += profitAtExpiry(iType[i], aPos[i], s, contSize);
             } else if (iType[i] == 'c') {
                 portVal += (EuroCall(s, aPos[i][1], r, q, T, sig) - aPos[i][2]) * aPos[i][0] * contSize;
             } else if (iType[i] == 'p') {
