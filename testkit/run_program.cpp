@@ -55,6 +55,24 @@ void recordStatus(int status, int& exitStatus, int& sig) {
 
 std::string programPath(const std::string& name) { return std::string(SUITE_BIN_DIR) + "/" + name; }
 
+std::string frozenClockLibrary() {
+    for (const char* path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                             "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+                             "/usr/lib/faketime/libfaketime.so.1"}) {
+        if (access(path, R_OK) == 0) return path;
+    }
+    return "";
+}
+
+RunOptions withFrozenClock(RunOptions options, const std::string& when) {
+    options.env.push_back("LD_PRELOAD=" + frozenClockLibrary());
+    options.env.push_back("FAKETIME=" + when);  // no leading @: the clock stands still
+    // The sanitizers' runtime wants to come first among the libraries; the
+    // preloaded clock comes before it.
+    options.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    return options;
+}
+
 RunResult runProgram(const std::string& name, const std::string& input, const RunOptions& options) {
     signal(SIGPIPE, SIG_IGN);  // a program may end before it has read all its input
     const std::string path = programPath(name);

@@ -33,6 +33,13 @@ struct RunResult {
 RunResult runProgram(const std::string& name, const std::string& input = "",
                      const RunOptions& options = {});
 
+// The clock frozen at one moment for a run, through libfaketime (Debian's
+// faketime package): programs seeded from the clock then draw the same
+// numbers in every run. Empty when the library is not on this machine.
+std::string frozenClockLibrary();
+// `options` with the clock frozen at `when` ("YYYY-MM-DD hh:mm:ss").
+RunOptions withFrozenClock(RunOptions options = {}, const std::string& when = "2026-01-01 00:00:00");
+
 // The text printed where the programs hand over "PAUSE", with standard input
 // not a terminal.
 inline const std::string pauseText = "Press any key to continue . . . \n";
