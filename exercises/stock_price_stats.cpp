@@ -29,14 +29,6 @@ int main() {
     fillPrices(stkPrc.data(), numDays, numStocks, processSource());
     for (int j = 0; j < numStocks; j++) {
         std::cout << "\nStatistics for stock " << j + 1 << "\n";
-        if (numDays == 0) {
-            // No prices: nothing to take a high, a low or a mean of.
-            std::cout << "High stock price = none (no prices)\n";
-            std::cout << "Low stock price = none (no prices)\n";
-            std::cout << "Average stock price = none (no prices)\n";
-            std::cout << "Stock standard deviation = none (no prices)\n\n";
-            continue;
-        }
         double sum = 0, high = 0.0, low = 9999.0;
         for (int i = 0; i < numDays; i++) {
             double p = stkPrc[i * numStocks + j];
@@ -44,10 +36,17 @@ int main() {
             if (p > high) high = p;
             if (p < low) low = p;
         }
-        double mean = sum / numDays;
-        double stdDev = popStdDev(stkPrc.data() + j, numDays, mean, numStocks);
         std::cout << "High stock price = " << high << "\n";
         std::cout << "Low stock price = " << low << "\n";
+        if (numDays == 0) {
+            // No prices: high and low keep their starting values, and there
+            // is nothing to take a mean of.
+            std::cout << "Average stock price = none (no prices)\n";
+            std::cout << "Stock standard deviation = none (no prices)\n\n";
+            continue;
+        }
+        double mean = sum / numDays;
+        double stdDev = popStdDev(stkPrc.data() + j, numDays, mean, numStocks);
         std::cout << "Average stock price = " << mean << "\n";
         std::cout << "Stock standard deviation = " << stdDev << "\n\n";
     }

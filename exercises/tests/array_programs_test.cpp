@@ -191,7 +191,7 @@ TEST(StockPriceStats, NoStocksOrNoDays) {
     std::string none;
     for (int j = 1; j <= 2; ++j) {
         none += "\nStatistics for stock " + std::to_string(j) +
-                "\nHigh stock price = none (no prices)\nLow stock price = none (no prices)\n"
+                "\nHigh stock price = 0\nLow stock price = 9999\n"
                 "Average stock price = none (no prices)\nStock standard deviation = none (no prices)\n\n";
     }
     EXPECT_EQ(r.out, stockPrompts + none + pauseText);
