@@ -8,8 +8,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -161,8 +159,8 @@ std::string traceOf(const std::vector<std::vector<int>>& hands) {
     return out + "\n" + pauseText;
 }
 
-RunResult deal(const char* program, int count) {
-    return runProgram(program, std::to_string(count) + "\n", quick);
+RunResult deal(const char* program, int count, const RunOptions& options = quick) {
+    return runProgram(program, std::to_string(count) + "\n", options);
 }
 
 // Checks the whole output of a run of poker-deal-trace against its picks.
@@ -249,15 +247,6 @@ std::vector<std::vector<Card>> checkListing(const RunResult& r, int count) {
 
 // Runs `both` until it starts and ends within one second of the clock (a
 // few tries); false when no try did.
-bool withinOneSecond(const std::function<void()>& both) {
-    for (int attempt = 0; attempt < 10; attempt++) {
-        const std::time_t before = std::time(nullptr);
-        both();
-        if (std::time(nullptr) == before) return true;
-    }
-    return false;
-}
-
 const int maxCount = 10000;
 
 const std::string badCounts[] = {"-1\n", "-99999999999\n", "10001\n", "99999999999\n",
@@ -343,12 +332,12 @@ TEST(PokerRankedDeals, ListingSortedByRankThenHandNumber) {
 
 TEST(PokerDealing, BothProgramsDealTheSameHandsWithinOneSecond) {
     const int count = 30;
-    RunResult trace, traceAgain, listing;
-    ASSERT_TRUE(withinOneSecond([&] {
-        trace = deal("poker-deal-trace", count);
-        traceAgain = deal("poker-deal-trace", count);
-        listing = deal("poker-ranked-deals", count);
-    }));
+    if (frozenClockLibrary().empty()) GTEST_SKIP() << "faketime is not installed: no frozen clock";
+    // Three runs within one second of the clock: the clock stands still.
+    const RunOptions sameSecond = withFrozenClock(quick);
+    RunResult trace = deal("poker-deal-trace", count, sameSecond);
+    RunResult traceAgain = deal("poker-deal-trace", count, sameSecond);
+    RunResult listing = deal("poker-ranked-deals", count, sameSecond);
     const std::vector<std::vector<int>> traced = checkTrace(trace, count);
     const std::vector<std::vector<int>> tracedAgain = checkTrace(traceAgain, count);
     const std::vector<std::vector<Card>> ranked = checkListing(listing, count);
