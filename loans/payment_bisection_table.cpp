@@ -8,6 +8,13 @@
 #include "loan_report.h"
 #include "payment_search.h"
 
+namespace {
+
+// The table in the iteration form, one row a search pass.
+void printT(const double aT[][5], int loanLife) { printTable(aT, loanLife, iterationForm); }
+
+}  // namespace
+
 int main() {
     const int maxIter = 50;
     double intRate = 0.1;
@@ -48,6 +55,6 @@ int main() {
         i = i + 1;
     }
 
-    printTableAndPause(bT, i - 1, iterationForm);
+    printTableAndPause(printT, bT, i - 1);
     return 0;
 }
