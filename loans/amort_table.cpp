@@ -39,7 +39,7 @@ const TableForm iterationForm = {12,
                                  {"   Iter. No.", "    Lo Guess", "   Step Size", "    Hi Guess",
                                   " Lo End Bal.", " Hi End Bal."}};
 
-void printT(const double aT[][5], int loanLife, const TableForm& form) {
+void printTable(const double aT[][5], int loanLife, const TableForm& form) {
     for (const char* header : form.headers) std::cout << header;
     std::cout << '\n';
     std::cout.precision(2);

@@ -46,4 +46,6 @@ extern const TableForm iterationForm;  // search passes, 12 columns a field
 // row on a line of its own under its number from 1, the cells in fixed
 // notation with 2 decimals. The last row is left without a line break. The
 // precision, fixed notation and show point stay set on standard output.
-void printT(const double aT[][5], int loanLife, const TableForm& form);
+// Each program that prints a table has its own printT(aT, loanLife), which
+// calls this with the program's one form.
+void printTable(const double aT[][5], int loanLife, const TableForm& form);

@@ -4,6 +4,13 @@
 #include "amort_table.h"
 #include "loan_report.h"
 
+namespace {
+
+// The table in the common form, 12 columns a field.
+void printT(const double aT[][5], int loanLife) { printTable(aT, loanLife, commonForm); }
+
+}  // namespace
+
 int main() {
     double intRate = 0.5;
     int loanLife = 10;
@@ -25,6 +32,6 @@ int main() {
     }
 
     printResults(prdPmnt, iter, "Remaining balance: ", finalBal(aT, loanLife));
-    printTableAndPause(aT, loanLife, commonForm);
+    printTableAndPause(printT, aT, loanLife);
     return 0;
 }

@@ -4,6 +4,13 @@
 #include "amort_table.h"
 #include "loan_report.h"
 
+namespace {
+
+// The table in the narrow form, 10 columns a field.
+void printT(const double aT[][5], int loanLife) { printTable(aT, loanLife, narrowForm); }
+
+}  // namespace
+
 int main() {
     double intRate = 0.1;
     int loanLife = 10;
@@ -22,6 +29,6 @@ int main() {
     }
 
     printResults(prdPmnt, iter, "Rmaining balance: ", finalBal(aT, loanLife));
-    printTableAndPause(aT, loanLife, narrowForm);
+    printTableAndPause(printT, aT, loanLife);
     return 0;
 }

@@ -20,8 +20,8 @@ void printResults(double prdPmnt, int iter, const std::string& balLabel, double 
     printPassCount(iter, balLabel, bal);
 }
 
-void printTableAndPause(const double aT[][5], int loanLife, const TableForm& form) {
-    printT(aT, loanLife, form);
+void printTableAndPause(TablePrinter printT, const double aT[][5], int loanLife) {
+    printT(aT, loanLife);
     std::cout << "\n\n";
     pauseConsole();
 }

@@ -16,6 +16,9 @@ void printPassCount(int iter, const std::string& balLabel, double bal);
 // printPassCount.
 void printResults(double prdPmnt, int iter, const std::string& balLabel, double bal);
 
-// The end of a program that shows a table: prints it through printT, ends its
-// last row, leaves an empty line and pauses.
-void printTableAndPause(const double aT[][5], int loanLife, const TableForm& form);
+// The printT of a program: prints the table in the program's one form.
+using TablePrinter = void (*)(const double aT[][5], int loanLife);
+
+// The end of a program that shows a table: prints it through the program's
+// printT, ends its last row, leaves an empty line and pauses.
+void printTableAndPause(TablePrinter printT, const double aT[][5], int loanLife);

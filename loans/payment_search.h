@@ -6,6 +6,17 @@
 // period. A life of 0 or less leaves the loan as it is.
 double remainBal(int life, double loan, double rate, double pmnt);
 
+// Brackets the level payment of a loan, starting from the interest-only
+// payment and stepping by a hundredth of the loan while the balance at the
+// upper guess keeps the sign of the one at the lower guess, then bisects the
+// bracket, until the balance at the upper guess is within tolerance of 0.
+// Clears bT and records pass k in row k - 1: lower guess, step, upper guess,
+// balance at the lower guess, balance at the upper guess. After maxIter
+// passes (at most maxPrds) without that, writes a line saying so and stops.
+// Returns the number of passes recorded.
+int bisectSearch(double bT[][5], int loanLife, double loanAmnt, double intRate, double tolerance,
+                 int maxIter);
+
 // What the stepping search finds: the payment, the number of passes and the
 // balance (zero or below) that the payment leaves.
 struct StepResult {

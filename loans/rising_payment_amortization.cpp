@@ -7,6 +7,13 @@
 #include "loan_report.h"
 #include "payment_search.h"
 
+namespace {
+
+// The table in the common form, 12 columns a field.
+void printT(const double aT[][5], int loanLife) { printTable(aT, loanLife, commonForm); }
+
+}  // namespace
+
 int main() {
     double intRate = 0.09;
     int jumpPrd1 = 5, jumpPrd2 = 11;
@@ -44,6 +51,6 @@ int main() {
 
     std::cout << "\n";
     printPassCount(passes, "Remaining balance: ", finalBal(aT, loanLife));
-    printTableAndPause(aT, loanLife, commonForm);
+    printTableAndPause(printT, aT, loanLife);
     return 0;
 }

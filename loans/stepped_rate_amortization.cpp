@@ -7,6 +7,13 @@
 #include "loan_report.h"
 #include "payment_search.h"
 
+namespace {
+
+// The table in the common form, 12 columns a field.
+void printT(const double aT[][5], int loanLife) { printTable(aT, loanLife, commonForm); }
+
+}  // namespace
+
 int main() {
     double intRate1 = 0.06, intRate2 = 0.08, intRate3 = 0.09;
     int loanPrd1 = 5, loanPrd2 = 3, loanPrd3 = 7;
@@ -47,6 +54,6 @@ int main() {
 
     std::cout << "\n";
     printResults(prdPmnt, passes, "Remaining balance: ", finalBal(aT, loanLife));
-    printTableAndPause(aT, loanLife, commonForm);
+    printTableAndPause(printT, aT, loanLife);
     return 0;
 }

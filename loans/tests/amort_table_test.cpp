@@ -61,7 +61,7 @@ TEST(TablePass, ALifeOfZeroWritesTheBeginningBalanceAlone) {
     for (int j = 1; j < 5; j++) EXPECT_EQ(t.aT[0][j], 0.0);
 }
 
-TEST(PrintT, ThreeFormsOverTheSameRows) {
+TEST(PrintTable, ThreeFormsOverTheSameRows) {
     Table t(99.0);  // rows past the count are never printed
     const double rows[2][5] = {{1000, 163, 100, 63, 937}, {-0.004, 2.5, -12.345, 0, 1e9}};
     for (int i = 0; i < 2; i++)
@@ -88,7 +88,7 @@ TEST(PrintT, ThreeFormsOverTheSameRows) {
     };
     for (const auto& c : cases) {
         ConsoleCapture capture;
-        printT(t.aT, 2, c.form);
+        printTable(t.aT, 2, c.form);
         EXPECT_EQ(capture.out(), c.out) << c.form.width;
         // The format stays set for the rest of the run.
         EXPECT_EQ(std::cout.precision(), 2);
@@ -98,21 +98,21 @@ TEST(PrintT, ThreeFormsOverTheSameRows) {
     }
 }
 
-TEST(PrintT, WideNegativeCellsFillTheirField) {
+TEST(PrintTable, WideNegativeCellsFillTheirField) {
     Table t(0.0);
     const double row[5] = {-9999999.99, -10000000.0, 99999999.99, 100000000.0, -99999.99};
     for (int j = 0; j < 5; j++) t.aT[0][j] = row[j];
     ConsoleCapture capture;
-    printT(t.aT, 1, commonForm);
+    printTable(t.aT, 1, commonForm);
     EXPECT_EQ(capture.out(),
               std::string(commonForm.headers[0]) + commonForm.headers[1] + commonForm.headers[2] +
                   commonForm.headers[3] + commonForm.headers[4] + commonForm.headers[5] + "\n" +
                   "\n           1 -9999999.99-10000000.00 99999999.99100000000.00   -99999.99");
 }
 
-TEST(PrintT, NoRowsLeavesTheHeaderLine) {
+TEST(PrintTable, NoRowsLeavesTheHeaderLine) {
     Table t(1.0);
     ConsoleCapture capture;
-    printT(t.aT, 0, narrowForm);
+    printTable(t.aT, 0, narrowForm);
     EXPECT_EQ(capture.out(), "      Year Beg. Bal.   Payment  Interest Principal End. Bal.\n");
 }

@@ -77,3 +77,41 @@ TEST(CorrectionSearch, ABalanceBelowTheToleranceMakesNoPass) {
     EXPECT_EQ(pmnt, 3.0);
     EXPECT_EQ(capture.out(), "");
 }
+
+TEST(BisectSearch, AnUpperBalanceOfExactlyZeroEndsTheBracketing) {
+    // No interest: the payment 5 pays 100 off in 20 periods to exactly 0
+    // (pass 5). Past it, the zero has switched to halving the step without
+    // moving the lower guess.
+    const double rows[7][5] = {{0, 1, 1, 100, 80},  {1, 1, 2, 80, 60},      {2, 1, 3, 60, 40},
+                               {3, 1, 4, 40, 20},   {4, 1, 5, 20, 0},       {4, 0.5, 4.5, 20, 10},
+                               {4.5, 0.25, 4.75, 10, 5}};
+    const struct {
+        double tolerance;
+        int maxIter, passes;
+        std::string out;
+    } cases[] = {
+        {0.01, 50, 5, ""},
+        // Within no tolerance the search goes on until the cap ends it.
+        {-1.0, 7, 7, "Iteration did not converge in 7 passes, the maximum allowed.\n"},
+    };
+    for (const auto& c : cases) {
+        double bT[maxPrds][5];
+        ConsoleCapture capture;
+        EXPECT_EQ(bisectSearch(bT, 20, 100.0, 0.0, c.tolerance, c.maxIter), c.passes);
+        EXPECT_EQ(capture.out(), c.out);
+        for (int k = 0; k < maxPrds; k++)
+            for (int j = 0; j < 5; j++)
+                EXPECT_EQ(bT[k][j], k < c.passes ? rows[k][j] : 0.0) << c.passes << ": " << k << " " << j;
+    }
+}
+
+TEST(BisectSearch, FiftyPassesFillTheTableAndEndTheSearch) {
+    // The built-in loan of payment-bisection-table, asked for an exact 0.
+    double bT[maxPrds][5];
+    ConsoleCapture capture;
+    EXPECT_EQ(bisectSearch(bT, 20, 50000.0, 0.1, 0.0, 50), 50);
+    EXPECT_EQ(capture.out(), "Iteration did not converge in 50 passes, the maximum allowed.\n");
+    const double first[5] = {5000, 500, 5500, 50000, 21362.500253372018};
+    for (int j = 0; j < 5; j++) EXPECT_EQ(bT[0][j], first[j]);
+    EXPECT_EQ(bT[49][1], 500.0 / 281474976710656.0);  // halved 48 times from pass 3 on
+}
