@@ -1,12 +1,13 @@
 // The four simulation programs run as a user meets them. They seed from the
 // clock, so what they print is checked by its properties, with tolerances of
-// six standard errors of each estimator; price-path is also rebuilt exactly
-// from the clock's second in which it ran.
+// six standard errors of each estimator, and rebuilt exactly from the
+// clock's second in which they ran.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "lognormal_step.h"
 #include "normal_deviates.h"
+#include "payoff.h"
 #include "run_program.h"
 
 namespace {
@@ -73,6 +75,87 @@ std::vector<std::string> lines(const std::string& text) {
     return all;
 }
 
+// A whole second of the clock with nearly all of it still to come (waiting
+// for the next tick unless it has only just come), so that what runs next
+// likely falls within it; the callers check that it did, and try again when
+// it did not.
+std::time_t freshSecond() {
+    using namespace std::chrono;
+    const auto intoSecond = [] {
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
+    };
+    if (intoSecond() < 50) return std::time(nullptr);
+    std::time_t was = std::time(nullptr);
+    while (std::time(nullptr) == was) std::this_thread::sleep_for(milliseconds(2));
+    return std::time(nullptr);
+}
+
+// The deviates of one normDev call on a generator like the process's,
+// seeded now, in an array of `capacity` zeros.
+std::vector<double> deviatesOfThisSecond(int count, int capacity) {
+    std::vector<double> devs(capacity, 0);
+    LcgSource source;
+    normDev(devs.data(), count, source);
+    return devs;
+}
+
+const double S0 = 50, r = 0.04, q = 0.01, sig = 0.4, day = 0.004;
+
+std::string expectedPricePath() {
+    std::vector<double> devs = deviatesOfThisSecond(10, 12);
+    std::ostringstream out;
+    double p = S0;
+    out << p << "\n";
+    for (int i = 0; i < 10; ++i) {
+        p = lnStep(p, devs[i], day, r, q, sig);
+        out << p << "\n";
+    }
+    return out.str();
+}
+
+// 49990 prices from the first 49989 deviates, their 49989 log returns, the
+// standard deviation over 49988, annualised by the square root of 250.
+std::string expectedVolatility() {
+    const int prices = 49990;
+    std::vector<double> devs = deviatesOfThisSecond(prices, 50000);
+    std::vector<double> path(prices), returns(prices - 1);
+    path[0] = S0;
+    for (int i = 1; i < prices; ++i) path[i] = lnStep(path[i - 1], devs[i - 1], day, r, q, sig);
+    for (int i = 0; i < prices - 1; ++i) returns[i] = std::log(path[i] / path[i + 1]);
+    double sum = 0, sumSqr = 0;
+    for (double x : returns) sum += x;
+    const double m = sum / (prices - 1);
+    for (double x : returns) sumSqr += (x - m) * (x - m);
+    std::ostringstream out;
+    out << "Annualized volatility based on 49990 days of simulation is: "
+        << std::sqrt(250.0) * std::sqrt(sumSqr / (prices - 2)) << "\n";
+    return out.str();
+}
+
+// A call struck at 50 on 55, half a year: each deviate gives a plain and an
+// antithetic terminal price; the discounted mean payoff over both, and with
+// `withDelta` the discounted mean of price over 55 of the draws in the money.
+std::string expectedAntithetic(int pairs, bool withDelta) {
+    const double S = 55, K = 50, T = 0.5;
+    std::vector<double> devs = deviatesOfThisSecond(pairs, withDelta ? 100000 : 50000);
+    double payOff = 0, itm = 0;
+    for (int i = 0; i < pairs; ++i) {
+        for (double end : {lnStep(S, devs[i], T, r, q, sig), lnStepAnti(S, devs[i], T, r, q, sig)}) {
+            payOff += termVal('c', K, end);
+            if (end > K) itm += end;
+        }
+    }
+    std::ostringstream out;
+    out << "Option price: " << std::exp(-r * T) * payOff / pairs / 2.0 << "\n";
+    if (withDelta) out << "Option delta: " << std::exp(-r * T) * (itm / S) / pairs / 2.0 << "\n";
+    return out.str();
+}
+
+struct SameSecondCase {
+    const char* name;
+    std::function<std::string()> expected;
+};
+
 }  // namespace
 
 TEST(PricePath, ElevenPricesFrom50WithinADaysReach) {
@@ -95,27 +178,32 @@ TEST(PricePath, ElevenPricesFrom50WithinADaysReach) {
     }
 }
 
-TEST(PricePath, PrintsThePathOfTheClocksSecond) {
-    // Rebuilt from the deviates that the process generator gives when seeded
-    // in the same second, and the plain step over one trading day.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        std::time_t before = std::time(nullptr);
-        RunResult r = runProgram("price-path");
-        double devs[10] = {};
-        LcgSource source;
-        normDev(devs, 10, source);
-        if (std::time(nullptr) != before) continue;
-        std::ostringstream expected;
-        double p = 50;
-        expected << p << "\n";
-        for (double z : devs) {
-            p = lnStep(p, z, 0.004, 0.04, 0.01, 0.4);
-            expected << p << "\n";
+TEST(SimulationPrograms, PrintWhatTheDeviatesOfTheClocksSecondGive) {
+    // Each program's output rebuilt from the deviates that the process
+    // generator gives when seeded in the same second, through the plain and
+    // antithetic steps and the payoff rule: this pins the programs' own
+    // arithmetic (counts, loop bounds, divisors, the annualising factor),
+    // which the tolerances of the tests above cannot see.
+    const SameSecondCase cases[] = {
+        {"price-path", expectedPricePath},
+        {"volatility-estimate", expectedVolatility},
+        {"antithetic-pricer", [] { return expectedAntithetic(49990, false); }},
+        {"antithetic-delta", [] { return expectedAntithetic(99990, true); }},
+    };
+    std::string unchecked;
+    for (const SameSecondCase& c : cases) {
+        bool compared = false;
+        for (int attempt = 0; attempt < 8 && !compared; ++attempt) {
+            std::time_t second = freshSecond();
+            RunResult r = runProgram(c.name);
+            std::string expected = c.expected();
+            if (std::time(nullptr) != second) continue;
+            EXPECT_EQ(r.out, expected + pauseText) << c.name;
+            compared = true;
         }
-        EXPECT_EQ(r.out, expected.str() + pauseText);
-        return;
+        if (!compared) unchecked += std::string(" ") + c.name;
     }
-    GTEST_SKIP() << "the clock ticked during every attempt";
+    if (!unchecked.empty()) GTEST_SKIP() << "the clock ticked during every attempt of" << unchecked;
 }
 
 TEST(VolatilityEstimate, OneLineNear04) {
@@ -150,19 +238,21 @@ TEST(AntitheticDelta, PriceThenDeltaNearTheClosedForm) {
 }
 
 TEST(SimulationPrograms, TwoRunsWithinOneSecondPrintTheSame) {
+    std::string unchecked;
     for (const std::string& name : simPrograms) {
         bool compared = false;
-        for (int attempt = 0; attempt < 5 && !compared; ++attempt) {
-            std::time_t before = std::time(nullptr);
+        for (int attempt = 0; attempt < 8 && !compared; ++attempt) {
+            std::time_t second0 = freshSecond();
             RunResult first = runProgram(name);
             RunResult second = runProgram(name);
-            if (std::time(nullptr) != before) continue;
+            if (std::time(nullptr) != second0) continue;
             EXPECT_TRUE(first.exitedCleanly()) << name;
             EXPECT_EQ(first.out, second.out) << name;
             compared = true;
         }
-        EXPECT_TRUE(compared) << name << ": the clock ticked during every attempt";
+        if (!compared) unchecked += " " + name;
     }
+    if (!unchecked.empty()) GTEST_SKIP() << "the clock ticked during every attempt of" << unchecked;
 }
 
 TEST(SimulationPrograms, RunsInDifferentSecondsDiffer) {
