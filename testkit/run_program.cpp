@@ -64,6 +64,14 @@ std::string frozenClockLibrary() {
     return "";
 }
 
+std::time_t frozenClockTime(const std::string& when) {
+    // Read as libfaketime reads it: local time, daylight saving left to mktime.
+    std::tm moment{};
+    strptime(when.c_str(), "%Y-%m-%d %H:%M:%S", &moment);
+    moment.tm_isdst = -1;
+    return std::mktime(&moment);
+}
+
 RunOptions withFrozenClock(RunOptions options, const std::string& when) {
     options.env.push_back("LD_PRELOAD=" + frozenClockLibrary());
     options.env.push_back("FAKETIME=" + when);  // no leading @: the clock stands still

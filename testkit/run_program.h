@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,11 @@ RunResult runProgram(const std::string& name, const std::string& input = "",
 // faketime package): programs seeded from the clock then draw the same
 // numbers in every run. Empty when the library is not on this machine.
 std::string frozenClockLibrary();
-// `options` with the clock frozen at `when` ("YYYY-MM-DD hh:mm:ss").
-RunOptions withFrozenClock(RunOptions options = {}, const std::string& when = "2026-01-01 00:00:00");
+inline const std::string frozenMoment = "2026-01-01 00:00:00";
+// `options` with the clock frozen at `when` ("YYYY-MM-DD hh:mm:ss", local time).
+RunOptions withFrozenClock(RunOptions options = {}, const std::string& when = frozenMoment);
+// What `time` gives a program run with the clock frozen at `when`.
+std::time_t frozenClockTime(const std::string& when = frozenMoment);
 
 // The text printed where the programs hand over "PAUSE", with standard input
 // not a terminal.

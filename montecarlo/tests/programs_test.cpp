@@ -1,7 +1,7 @@
 // The four simulation programs run as a user meets them. They seed from the
 // clock, so what they print is checked by its properties, with tolerances of
 // six standard errors of each estimator, and rebuilt exactly from the
-// clock's second in which they ran.
+// second at which a frozen clock stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,26 +75,18 @@ std::vector<std::string> lines(const std::string& text) {
     return all;
 }
 
-// A whole second of the clock with nearly all of it still to come (waiting
-// for the next tick unless it has only just come), so that what runs next
-// likely falls within it; the callers check that it did, and try again when
-// it did not.
-std::time_t freshSecond() {
-    using namespace std::chrono;
-    const auto intoSecond = [] {
-        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
-    };
-    if (intoSecond() < 50) return std::time(nullptr);
-    std::time_t was = std::time(nullptr);
-    while (std::time(nullptr) == was) std::this_thread::sleep_for(milliseconds(2));
-    return std::time(nullptr);
-}
+// A generator like the process's that takes the frozen clock's second as its
+// seed whenever it is seeded.
+class FrozenClockSource : public LcgSource {
+public:
+    void seed(unsigned int) override { LcgSource::seed(static_cast<unsigned int>(frozenClockTime())); }
+};
 
-// The deviates of one normDev call on a generator like the process's,
-// seeded now, in an array of `capacity` zeros.
-std::vector<double> deviatesOfThisSecond(int count, int capacity) {
+// The deviates of one normDev call, in an array of `capacity` zeros, in a
+// program run with the clock frozen.
+std::vector<double> deviatesOfTheFrozenSecond(int count, int capacity) {
     std::vector<double> devs(capacity, 0);
-    LcgSource source;
+    FrozenClockSource source;
     normDev(devs.data(), count, source);
     return devs;
 }
@@ -102,7 +94,7 @@ std::vector<double> deviatesOfThisSecond(int count, int capacity) {
 const double S0 = 50, r = 0.04, q = 0.01, sig = 0.4, day = 0.004;
 
 std::string expectedPricePath() {
-    std::vector<double> devs = deviatesOfThisSecond(10, 12);
+    std::vector<double> devs = deviatesOfTheFrozenSecond(10, 12);
     std::ostringstream out;
     double p = S0;
     out << p << "\n";
@@ -117,7 +109,7 @@ std::string expectedPricePath() {
 // standard deviation over 49988, annualised by the square root of 250.
 std::string expectedVolatility() {
     const int prices = 49990;
-    std::vector<double> devs = deviatesOfThisSecond(prices, 50000);
+    std::vector<double> devs = deviatesOfTheFrozenSecond(prices, 50000);
     std::vector<double> path(prices), returns(prices - 1);
     path[0] = S0;
     for (int i = 1; i < prices; ++i) path[i] = lnStep(path[i - 1], devs[i - 1], day, r, q, sig);
@@ -137,7 +129,7 @@ std::string expectedVolatility() {
 // `withDelta` the discounted mean of price over 55 of the draws in the money.
 std::string expectedAntithetic(int pairs, bool withDelta) {
     const double S = 55, K = 50, T = 0.5;
-    std::vector<double> devs = deviatesOfThisSecond(pairs, withDelta ? 100000 : 50000);
+    std::vector<double> devs = deviatesOfTheFrozenSecond(pairs, withDelta ? 100000 : 50000);
     double payOff = 0, itm = 0;
     for (int i = 0; i < pairs; ++i) {
         for (double end : {lnStep(S, devs[i], T, r, q, sig), lnStepAnti(S, devs[i], T, r, q, sig)}) {
@@ -184,26 +176,17 @@ TEST(SimulationPrograms, PrintWhatTheDeviatesOfTheClocksSecondGive) {
     // antithetic steps and the payoff rule: this pins the programs' own
     // arithmetic (counts, loop bounds, divisors, the annualising factor),
     // which the tolerances of the tests above cannot see.
+    if (frozenClockLibrary().empty()) GTEST_SKIP() << "faketime is not installed: no frozen clock";
     const SameSecondCase cases[] = {
         {"price-path", expectedPricePath},
         {"volatility-estimate", expectedVolatility},
         {"antithetic-pricer", [] { return expectedAntithetic(49990, false); }},
         {"antithetic-delta", [] { return expectedAntithetic(99990, true); }},
     };
-    std::string unchecked;
     for (const SameSecondCase& c : cases) {
-        bool compared = false;
-        for (int attempt = 0; attempt < 8 && !compared; ++attempt) {
-            std::time_t second = freshSecond();
-            RunResult r = runProgram(c.name);
-            std::string expected = c.expected();
-            if (std::time(nullptr) != second) continue;
-            EXPECT_EQ(r.out, expected + pauseText) << c.name;
-            compared = true;
-        }
-        if (!compared) unchecked += std::string(" ") + c.name;
+        RunResult r = runProgram(c.name, "", withFrozenClock());
+        EXPECT_EQ(r.out, c.expected() + pauseText) << c.name;
     }
-    if (!unchecked.empty()) GTEST_SKIP() << "the clock ticked during every attempt of" << unchecked;
 }
 
 TEST(VolatilityEstimate, OneLineNear04) {
@@ -238,21 +221,13 @@ TEST(AntitheticDelta, PriceThenDeltaNearTheClosedForm) {
 }
 
 TEST(SimulationPrograms, TwoRunsWithinOneSecondPrintTheSame) {
-    std::string unchecked;
+    if (frozenClockLibrary().empty()) GTEST_SKIP() << "faketime is not installed: no frozen clock";
     for (const std::string& name : simPrograms) {
-        bool compared = false;
-        for (int attempt = 0; attempt < 8 && !compared; ++attempt) {
-            std::time_t second0 = freshSecond();
-            RunResult first = runProgram(name);
-            RunResult second = runProgram(name);
-            if (std::time(nullptr) != second0) continue;
-            EXPECT_TRUE(first.exitedCleanly()) << name;
-            EXPECT_EQ(first.out, second.out) << name;
-            compared = true;
-        }
-        if (!compared) unchecked += " " + name;
+        RunResult first = runProgram(name, "", withFrozenClock());
+        RunResult second = runProgram(name, "", withFrozenClock());
+        EXPECT_TRUE(first.exitedCleanly()) << name;
+        EXPECT_EQ(first.out, second.out) << name;
     }
-    if (!unchecked.empty()) GTEST_SKIP() << "the clock ticked during every attempt of" << unchecked;
 }
 
 TEST(SimulationPrograms, RunsInDifferentSecondsDiffer) {
