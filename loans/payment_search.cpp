@@ -55,20 +55,14 @@ StepResult stepSearch(double intRate, int loanLife, double loanAmnt) {
     double stepSize = loanAmnt / 1000.0;
     if (stepSize == 0.0 && loanAmnt > 0.0) stepSize = std::numeric_limits<double>::denorm_min();
     double prdPmnt = loanAmnt / loanLife;
-    double remainBal = 1000.0;
+    double bal = 1000.0;  // seed: lets the first pass run
     int iter = 0;
-    while (remainBal > 0) {
-        double prdBegBal = loanAmnt;
+    while (bal > 0) {
         prdPmnt = prdPmnt + stepSize;
-        for (int prd = 1; prd <= loanLife; prd++) {
-            double intPart = prdBegBal * intRate;
-            double princPart = prdPmnt - intPart;
-            prdBegBal = prdBegBal - princPart;
-        }
-        remainBal = prdBegBal;
+        bal = remainBal(loanLife, loanAmnt, intRate, prdPmnt);
         iter = iter + 1;
     }
-    return {prdPmnt, iter, remainBal};
+    return {prdPmnt, iter, bal};
 }
 
 double discCorr(double finalBal, double rate, int loanLife) {
