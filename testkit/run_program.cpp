@@ -84,14 +84,21 @@ RunOptions withFrozenClock(RunOptions options, const std::string& when) {
 RunResult runProgram(const std::string& name, const std::string& input, const RunOptions& options) {
     signal(SIGPIPE, SIG_IGN);  // a program may end before it has read all its input
     const std::string path = programPath(name);
+    int inFile = -1, outFile = -1;
+    if (!options.stdinPath.empty() && (inFile = open(options.stdinPath.c_str(), O_RDONLY | O_CLOEXEC)) < 0)
+        throw std::runtime_error("cannot open " + options.stdinPath);
+    if (!options.stdoutPath.empty() &&
+        (outFile = open(options.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) < 0)
+        throw std::runtime_error("cannot open " + options.stdoutPath);
+
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
 
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
+        dup2(inFile >= 0 ? inFile : in[0], STDIN_FILENO);
+        dup2(outFile >= 0 ? outFile : out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
         execProgram(path, options);
@@ -99,6 +106,9 @@ RunResult runProgram(const std::string& name, const std::string& input, const Ru
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    for (int fd : {inFile, outFile}) {
+        if (fd >= 0) close(fd);
+    }
     setNonBlocking(in[1]);
     setNonBlocking(out[0]);
     setNonBlocking(err[0]);
@@ -107,7 +117,7 @@ RunResult runProgram(const std::string& name, const std::string& input, const Ru
     const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(options.timeoutSeconds * 1000));
     std::size_t written = 0;
     int inFd = in[1];
-    if (input.empty()) {
+    if (input.empty() || inFile >= 0) {
         close(inFd);
         inFd = -1;
     }

@@ -18,6 +18,11 @@ struct RunOptions {
     // that would allocate more fails instead. Not applied in a sanitizer
     // build, whose runtime reserves far more address space for itself.
     long memoryLimitMiB = 0;
+    // A file opened as standard input in place of `input` (for example
+    // /dev/zero), and one opened for writing as standard output in place of
+    // the captured pipe (for example /dev/full). Empty: not used.
+    std::string stdinPath;
+    std::string stdoutPath;
 };
 
 struct RunResult {
@@ -31,6 +36,7 @@ struct RunResult {
 
 // Runs the program with `input` on its standard input (closed after the
 // last byte). A program still running after the time-out is killed.
+// Throws std::runtime_error when stdinPath or stdoutPath cannot be opened.
 RunResult runProgram(const std::string& name, const std::string& input = "",
                      const RunOptions& options = {});
 
