@@ -21,8 +21,8 @@ struct RunOptions {
     // A file opened as standard input in place of `input` (for example
     // /dev/zero), and one opened for writing as standard output in place of
     // the captured pipe (for example /dev/full). Empty: not used.
-    std::string stdinPath;
-    std::string stdoutPath;
+    std::string stdinPath = "";
+    std::string stdoutPath = "";
 };
 
 struct RunResult {
