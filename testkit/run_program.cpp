@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -214,33 +215,107 @@ TerminalSession::TerminalSession(const std::string& name, const RunOptions& opti
     if (slave_ < 0) return;
     before_ = terminalSettings(slave_);
     const std::string path = programPath(name);
+    int jobPipe[2];
+    if (pipe(jobPipe) != 0) return;
 
     pid_t pid = fork();
     if (pid < 0) return;
     if (pid == 0) {
+        // A stand-in for the user's shell: the session leader, whose
+        // terminal this is, runs the program as its foreground job in a
+        // process group of its own, so that the program can be stopped
+        // with Ctrl-Z as at a real shell, and waits for it.
+        close(jobPipe[0]);
+        close(master_);
+        close(slave_);
         setsid();
         int fd = open(slavePath.c_str(), O_RDWR);  // becomes the controlling terminal
         if (fd < 0) _exit(126);
-        dup2(fd, STDIN_FILENO);
-        dup2(fd, STDOUT_FILENO);
-        dup2(fd, STDERR_FILENO);
-        if (fd > STDERR_FILENO) close(fd);
-        close(master_);
-        close(slave_);
-        execProgram(path, options);
+        signal(SIGTTOU, SIG_IGN);  // handing the terminal to the job from outside it
+        pid_t job = fork();
+        if (job < 0) _exit(126);
+        if (job == 0) {
+            close(jobPipe[1]);
+            setpgid(0, 0);
+            tcsetpgrp(fd, getpid());
+            signal(SIGTTOU, SIG_DFL);
+            dup2(fd, STDIN_FILENO);
+            dup2(fd, STDOUT_FILENO);
+            dup2(fd, STDERR_FILENO);
+            if (fd > STDERR_FILENO) close(fd);
+            execProgram(path, options);
+        }
+        setpgid(job, job);
+        tcsetpgrp(fd, job);
+        ssize_t sent = write(jobPipe[1], &job, sizeof job);
+        close(jobPipe[1]);
+        int status = 0;
+        while (sent == sizeof job && waitpid(job, &status, 0) < 0 && errno == EINTR) {
+        }
+        _exit(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
     }
     pid_ = pid;
+    close(jobPipe[1]);
+    pid_t job = -1;
+    if (read(jobPipe[0], &job, sizeof job) == sizeof job) job_ = job;
+    close(jobPipe[0]);
     setNonBlocking(master_);
 }
 
 TerminalSession::~TerminalSession() {
     if (pid_ > 0 && exitStatus_ < 0) {
+        if (job_ > 0) kill(-job_, SIGKILL);
         kill(pid_, SIGKILL);
         int status = 0;
         waitpid(pid_, &status, 0);
     }
     if (slave_ >= 0) close(slave_);
     if (master_ >= 0) close(master_);
+}
+
+bool TerminalSession::stopped() const {
+    if (job_ <= 0) return false;
+    std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(") ");  // the state follows the parenthesised name
+    return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'T';
+}
+
+bool TerminalSession::waitForStop(double seconds) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    while (!stopped()) {
+        if (remainingMs(deadline) == 0) return false;
+        readAvailable(10);
+    }
+    return true;
+}
+
+void TerminalSession::resume() {
+    // As a shell does: its own settings back on the terminal, then the job
+    // continued.
+    if (!before_.empty()) {
+        termios t;
+        std::memcpy(&t, before_.data(), sizeof t);
+        tcsetattr(slave_, TCSANOW, &t);
+    }
+    if (job_ > 0) kill(-job_, SIGCONT);
+}
+
+std::string TerminalSession::pendingInput() {
+    termios saved;
+    if (tcgetattr(slave_, &saved) != 0) return "";
+    termios now = saved;
+    now.c_lflag &= static_cast<tcflag_t>(~ICANON);  // a line not yet ended counts too
+    now.c_cc[VMIN] = 0;
+    now.c_cc[VTIME] = 0;
+    tcsetattr(slave_, TCSANOW, &now);
+    std::string pending;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(slave_, buf, sizeof buf)) > 0) pending.append(buf, static_cast<std::size_t>(n));
+    tcsetattr(slave_, TCSANOW, &saved);
+    return pending;
 }
 
 void TerminalSession::readAvailable(int timeoutMs) {

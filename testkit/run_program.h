@@ -55,7 +55,9 @@ std::time_t frozenClockTime(const std::string& when = frozenMoment);
 inline const std::string pauseText = "Press any key to continue . . . \n";
 
 // A program run on a pseudo-terminal, for the tests of what a user at a
-// terminal meets: typed answers, the pause waiting for a key.
+// terminal meets: typed answers, the pause waiting for a key. The program
+// runs as the foreground job of a small stand-in for a shell, in a process
+// group of its own, so that Ctrl-Z typed at it stops it as at a real shell.
 class TerminalSession {
 public:
     // Can a pseudo-terminal be had on this machine?
@@ -77,15 +79,25 @@ public:
     bool running();
     int exitStatus() const { return exitStatus_; }
     const std::string& output() const { return output_; }
-    // The terminal's settings after the run compared with those before it.
+    // The terminal's settings now compared with those before the run.
     bool settingsUnchanged() const;
+    // Whether the program is stopped (Ctrl-Z), and a wait for it to stop.
+    bool stopped() const;
+    bool waitForStop(double seconds = 10);
+    // Continues the stopped program as a shell's fg does: the terminal's
+    // settings first put back as they were before the run, then SIGCONT.
+    void resume();
+    // What is typed at the terminal and not read by anyone, taken off it;
+    // for after the run, when nothing else reads the terminal.
+    std::string pendingInput();
 
 private:
     void readAvailable(int timeoutMs);
 
     int master_ = -1;
     int slave_ = -1;
-    int pid_ = -1;
+    int pid_ = -1;  // the stand-in shell
+    int job_ = -1;  // the program, and its process group
     int exitStatus_ = -1;
     std::string output_;
     std::vector<unsigned char> before_;
