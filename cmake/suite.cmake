@@ -1,9 +1,11 @@
 # suite_program(<name> SOURCES <files...> [LIBS <libraries...>])
 # One console program of the suite; the platform layers are always linked.
+# Its name joins the global list SUITE_PROGRAMS.
 function(suite_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
-  target_link_libraries(${name} PRIVATE ${P_LIBS} platform)
+  target_link_libraries(${name} PRIVATE ${P_LIBS} platform platform_stdout)
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()
 
 # suite_tests(<name> SOURCES <files...> [LIBS <libraries...>] [PROGRAMS <programs...>])
