@@ -15,6 +15,11 @@ function(suite_tests name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;PROGRAMS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} testkit platform GTest::gtest_main)
+  # The test code itself is compiled without optimisation, which makes it
+  # build several times faster (above all with the sanitizers); the programs
+  # and routines under test keep the build's own optimisation.
+  target_compile_options(${name} PRIVATE -O0)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
   if(T_PROGRAMS)
     add_dependencies(${name} ${T_PROGRAMS})
   endif()

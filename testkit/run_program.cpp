@@ -54,7 +54,10 @@ void recordStatus(int status, int& exitStatus, int& sig) {
 
 }  // namespace
 
-std::string programPath(const std::string& name) { return std::string(SUITE_BIN_DIR) + "/" + name; }
+std::string programPath(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    return std::string(SUITE_BIN_DIR) + "/" + name;
+}
 
 std::string frozenClockLibrary() {
     for (const char* path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",

@@ -7,7 +7,8 @@
 // End-to-end helpers: run a built program of the suite as a user would and
 // see what it prints.
 
-// The path of a built program of the suite, by its name.
+// The path of a built program of the suite, by its name; a name with a slash
+// in it is a path already (a helper program of the tests).
 std::string programPath(const std::string& name);
 
 struct RunOptions {
@@ -34,7 +35,7 @@ struct RunResult {
     bool exitedCleanly() const { return !timedOut && signal == 0 && exitStatus == 0; }
 };
 
-// Runs the program with `input` on its standard input (closed after the
+// Runs the program (a name as programPath takes it) with `input` on its standard input (closed after the
 // last byte). A program still running after the time-out is killed.
 // Throws std::runtime_error when stdinPath or stdoutPath cannot be opened.
 RunResult runProgram(const std::string& name, const std::string& input = "",

@@ -9,19 +9,19 @@
 #include "run_program.h"
 
 TEST(Pause, WithoutATerminalPrintsThePromptAndReadsNothing) {
-    RunResult r = runProgram("pause-probe");
+    RunResult r = runProgram(PAUSE_PROBE);
     EXPECT_TRUE(r.exitedCleanly());
     EXPECT_EQ(r.out, "before the pause" + pauseText);
     EXPECT_EQ(r.err, "");
     // Input waiting on a pipe is not taken for a key press, and does not hold the run up.
-    r = runProgram("pause-probe", "x\n");
+    r = runProgram(PAUSE_PROBE, "x\n");
     EXPECT_TRUE(r.exitedCleanly());
     EXPECT_EQ(r.out, "before the pause" + pauseText);
 }
 
 TEST(Pause, AtATerminalWaitsForOneKeyAndRestoresTheSettings) {
     if (!TerminalSession::available()) GTEST_SKIP() << "no pseudo-terminal can be had here";
-    TerminalSession session("pause-probe");
+    TerminalSession session(PAUSE_PROBE);
     ASSERT_TRUE(session.started());
     ASSERT_TRUE(session.waitFor("Press any key to continue . . . "));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -42,7 +42,7 @@ class PauseAtATerminal : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TerminalSession::available()) GTEST_SKIP() << "no pseudo-terminal can be had here";
-        session_ = std::make_unique<TerminalSession>("pause-probe");
+        session_ = std::make_unique<TerminalSession>(PAUSE_PROBE);
         ASSERT_TRUE(session_->started());
         ASSERT_TRUE(session_->waitFor("Press any key to continue . . . "));
     }
