@@ -195,11 +195,9 @@ const Program programs[] = {
 // The whole output, pause included. The programs read nothing, so what
 // stands on standard input changes nothing.
 TEST(LatticePrograms, PrintTheirWholeTranscript) {
-    RunOptions quick;
-    quick.timeoutSeconds = 10;
     for (const Program& prog : programs) {
         for (const char* input : {"", "garbage 1e400\r\n\xff\xfe"}) {
-            RunResult r = runProgram(prog.name, input, quick);
+            RunResult r = runProgram(prog.name, input, RunOptions{10, "", {}});
             EXPECT_TRUE(r.exitedCleanly()) << prog.name;
             EXPECT_EQ(r.out, prog.transcript + pauseText) << prog.name;
             EXPECT_EQ(r.err, "") << prog.name;

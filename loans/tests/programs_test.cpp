@@ -15,14 +15,6 @@ const std::string amountQ = "Enter initial loan amount: ";
 const std::string allQs = rateQ + lifeQ + amountQ;
 const std::string terminated = "\nThis program is being terminated\n" + pauseText;
 
-// The programs end at once: a shorter time-out than the default.
-RunOptions quickRun() {
-    RunOptions options;
-    options.timeoutSeconds = 10;
-    return options;
-}
-const RunOptions quick = quickRun();
-
 std::string results(const std::string& pmnt, const std::string& count, const std::string& label,
                     const std::string& bal) {
     return "\nRequired periodic payment: " + pmnt + "\nNumber of iterations needed: " + count +
@@ -43,7 +35,7 @@ struct DialogueCase {
 
 void expectDialogues(const char* program, const std::vector<DialogueCase>& cases) {
     for (const DialogueCase& c : cases) {
-        RunResult r = runProgram(program, c.input, quick);
+        RunResult r = runProgram(program, c.input, RunOptions{10, "", {}});
         EXPECT_TRUE(r.exitedCleanly()) << program << " <- " << c.input;
         EXPECT_EQ(r.out, c.out) << program << " <- " << c.input;
         EXPECT_EQ(r.err, "");
@@ -65,7 +57,7 @@ TEST(BuiltInLoans, WholeTranscripts) {
         {"rising-payment-amortization", risingPaymentOut},
     };
     for (const auto& c : cases) {
-        RunResult r = runProgram(c.program, "", quick);
+        RunResult r = runProgram(c.program, "", RunOptions{10, "", {}});
         EXPECT_TRUE(r.exitedCleanly()) << c.program;
         EXPECT_EQ(r.out, c.out + "\n\n" + pauseText) << c.program;
         EXPECT_EQ(r.err, "") << c.program;
