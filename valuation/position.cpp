@@ -1,5 +1,6 @@
 #include "position.h"
 
+#include "closed_form.h"
 #include "payoff.h"
 
 void setButterfly(char iType[], double aPos[][3]) {
@@ -10,4 +11,13 @@ void setButterfly(char iType[], double aPos[][3]) {
 
 double profitAtExpiry(char iType, const double aPos[3], double s, double contSize) {
     return (termVal(iType, aPos[1], s) - aPos[2]) * aPos[0] * contSize;
+}
+
+double legProfit(char iType, const double aPos[3], double s, double r, double q, double T,
+                 double sig, double contSize) {
+    if (T < 0.001) return profitAtExpiry(iType, aPos, s, contSize);
+    if (iType == 'c') return (EuroCall(s, aPos[1], r, q, T, sig) - aPos[2]) * aPos[0] * contSize;
+    if (iType == 'p') return (EuroPut(s, aPos[1], r, q, T, sig) - aPos[2]) * aPos[0] * contSize;
+    if (iType == 'u') return (s - aPos[1]) * aPos[0] * contSize;
+    return 0;
 }

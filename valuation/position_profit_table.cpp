@@ -3,7 +3,6 @@
 #include <iomanip>
 #include <iostream>
 
-#include "closed_form.h"
 #include "console_pause.h"
 #include "position.h"
 
@@ -26,17 +25,8 @@ int main() {
     std::cout << "       Price" << "      Porfit";
     for (double s = lowS; s <= lowS + numSteps * prcStep; s += prcStep) {
         portVal = 0;
-        for (i = 0; i < numPos; i++) {
-            if (T < 0.001) {
-                portVal += profitAtExpiry(iType[i], aPos[i], s, contSize);
-            } else if (iType[i] == 'c') {
-                portVal += (EuroCall(s, aPos[i][1], r, q, T, sig) - aPos[i][2]) * aPos[i][0] * contSize;
-            } else if (iType[i] == 'p') {
-                portVal += (EuroPut(s, aPos[i][1], r, q, T, sig) - aPos[i][2]) * aPos[i][0] * contSize;
-            } else if (iType[i] == 'u') {
-                portVal += (s - aPos[i][1]) * aPos[i][0] * contSize;
-            }
-        }
+        for (i = 0; i < numPos; i++)
+            portVal += legProfit(iType[i], aPos[i], s, r, q, T, sig, contSize);
         std::cout << std::setprecision(0) << std::fixed;
         // endl is no formatted write: the width of 12 stays for s.
         std::cout << std::setw(12) << std::endl << s;

@@ -26,20 +26,27 @@ TEST(ClearTable, ZeroesEveryCell) {
 }
 
 TEST(TablePass, RowsFollowFromTheLoanAndEachOther) {
+    // A loan of 1000 over 10 periods at 0.1 with the payment 163, worked
+    // period by period beforehand by a separate Python computation in double
+    // precision: each row begins at the ending balance before it, and each
+    // cell is the double stored from the cells before it.
+    const double expected[10][5] = {
+        {1000.0, 163.0, 100.0, 63.0, 937.0},
+        {937.0, 163.0, 93.7, 69.3, 867.7},
+        {867.7, 163.0, 86.77000000000001, 76.22999999999999, 791.47},
+        {791.47, 163.0, 79.147, 83.853, 707.6170000000001},
+        {707.6170000000001, 163.0, 70.7617, 92.2383, 615.3787000000001},
+        {615.3787000000001, 163.0, 61.53787000000001, 101.46212999999999, 513.9165700000001},
+        {513.9165700000001, 163.0, 51.39165700000001, 111.60834299999999, 402.3082270000001},
+        {402.3082270000001, 163.0, 40.23082270000001, 122.7691773, 279.5390497000001},
+        {279.5390497000001, 163.0, 27.95390497000001, 135.04609503, 144.49295467000007},
+        {144.49295467000007, 163.0, 14.449295467000008, 148.550704533, -4.057749862999913},
+    };
     Table t(0.0);
     levelTablePass(t.aT, 1000.0, 10, 163.0, 0.1);
-    EXPECT_EQ(t.aT[0][begC], 1000.0);
-    EXPECT_EQ(t.aT[0][pmntC], 163.0);
-    EXPECT_EQ(t.aT[0][intC], 100.0);
-    EXPECT_EQ(t.aT[0][prinC], 63.0);
-    EXPECT_EQ(t.aT[0][endC], 937.0);
-    for (int prd = 1; prd < 10; prd++) {
-        EXPECT_EQ(t.aT[prd][begC], t.aT[prd - 1][endC]);
-        EXPECT_EQ(t.aT[prd][intC], t.aT[prd][begC] * 0.1);
-        EXPECT_EQ(t.aT[prd][prinC], 163.0 - t.aT[prd][intC]);
-        EXPECT_EQ(t.aT[prd][endC], t.aT[prd][begC] - t.aT[prd][prinC]);
-    }
-    EXPECT_EQ(finalBal(t.aT, 10), -4.057749862999913);  // reference computation
+    for (int prd = 0; prd < 10; prd++)
+        for (int j = 0; j < 5; j++) EXPECT_EQ(t.aT[prd][j], expected[prd][j]) << prd << " " << j;
+    EXPECT_EQ(finalBal(t.aT, 10), -4.057749862999913);
     for (int prd = 10; prd < maxPrds; prd++)
         for (int j = 0; j < 5; j++) EXPECT_EQ(t.aT[prd][j], 0.0);
 }

@@ -64,42 +64,6 @@ TEST(BuiltInLoans, WholeTranscripts) {
     }
 }
 
-TEST(BuiltInLoans, StatedValuesAppearInTheTranscripts) {
-    // Cross-checks of the transcripts against what the loans are known to give.
-    EXPECT_NE(linearSearchOut.find("Required periodic payment: 163\nNumber of iterations needed: 63\n"
-                                   "Rmaining balance: -4.05775\n\n"),
-              std::string::npos);
-    EXPECT_NE(linearSearchOut.find("\n         1   1000.00    163.00    100.00     63.00    937.00\n"),
-              std::string::npos);
-    // Cells as wide as the field, negative ones with the sign inside it.
-    EXPECT_NE(balanceStepOut.find("Number of iterations needed: 2\nRemaining balance: -2.16209e+07\n"),
-              std::string::npos);
-    EXPECT_NE(balanceStepOut.find("\n          10-14252800.22   241660.16 -7126400.11  7368060.26"
-                                  "-21620860.48"),
-              std::string::npos);
-    // Pass 7 halves the step to 15.625, printed as the platform rounds it.
-    EXPECT_NE(bisectionOut.find("\n           7     5843.75       15.62     5859.38"), std::string::npos);
-    EXPECT_NE(bisectionOut.find("\n          10     5871.09        1.95     5873.05      108.11       -3.76"),
-              std::string::npos);
-    EXPECT_NE(correctionTraceOut.find("\n1. 100000\n"), std::string::npos);
-    const std::string traceEnd =
-        "\n32. 0.834687\n\nRequired periodic payment: 10607.9\n"
-        "Number of iterations needed: 32\nRemaining balance: 0.834687\n";  // + two more line breaks
-    ASSERT_GE(correctionTraceOut.size(), traceEnd.size());
-    EXPECT_EQ(correctionTraceOut.substr(correctionTraceOut.size() - traceEnd.size()), traceEnd);
-    EXPECT_NE(steppedRateOut.find("\n18. 0.643045\n\nRequired periodic payment: 10960.5\n"
-                                  "Number of iterations needed: 18\n"),
-              std::string::npos);
-    EXPECT_NE(risingPaymentOut.find("\n21. 0.927914\n\nNumber of iterations needed: 21\n"),
-              std::string::npos);
-    EXPECT_EQ(risingPaymentOut.find("Required periodic payment"), std::string::npos);
-    // The three payment levels: years 1 to 4, 5 to 10, 11 to 15.
-    EXPECT_NE(risingPaymentOut.find("\n           4    92688.00    11230.56"), std::string::npos);
-    EXPECT_NE(risingPaymentOut.find("\n           5    89799.36    12353.62"), std::string::npos);
-    EXPECT_NE(risingPaymentOut.find("\n          10    64234.62    12353.62"), std::string::npos);
-    EXPECT_NE(risingPaymentOut.find("\n          11    57662.12    14824.34"), std::string::npos);
-}
-
 TEST(LoanPaymentSearch, SearchesTheTypedLoan) {
     const std::string label = "Remaining balance: ";
     expectDialogues("loan-payment-search", {

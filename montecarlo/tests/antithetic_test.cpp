@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "antithetic.h"
@@ -9,7 +8,7 @@ namespace {
 const double S = 55, K = 50, r = 0.04, q = 0.01, sig = 0.4, T = 0.5;
 }
 
-TEST(AntiPayoff, AllDeviatesZeroDivideBackToOneDraw) {
+TEST(AntiPayoff, AllDeviatesZeroAddOneDrawTwicePerDeviate) {
     // Every terminal price is 55 e^-0.025 = 53.642..., every payoff 3.642...
     const int n = 10;
     std::vector<double> zeros(n, 0);
@@ -17,9 +16,6 @@ TEST(AntiPayoff, AllDeviatesZeroDivideBackToOneDraw) {
     double payOff = antiPayoff(zeros.data(), n, 'c', S, K, r, q, sig, T, &itmSum);
     EXPECT_NEAR(payOff, 2 * n * 3.6420451615582934, 1e-11);
     EXPECT_NEAR(itmSum, 2 * n * 53.64204516155829, 1e-10);
-    // The programs' discounted means: price 3.57, delta 0.956.
-    EXPECT_NEAR(std::exp(-r * T) * payOff / n / 2.0, 3.5699278354827264, 1e-12);
-    EXPECT_NEAR(std::exp(-r * T) * (itmSum / S) / n / 2.0, 0.9559974818330998, 1e-12);
     // Without a place for the in-the-money sum the payoffs are the same.
     EXPECT_EQ(antiPayoff(zeros.data(), n, 'c', S, K, r, q, sig, T), payOff);
 }

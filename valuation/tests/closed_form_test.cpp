@@ -5,8 +5,9 @@
 
 #include "closed_form.h"
 
-// Reference values worked out separately in double precision from the same
-// polynomial, constants and order of operations.
+// Reference values worked out beforehand by a separate Python computation, in
+// double precision, of the five-term polynomial with its constants and order
+// of operations and of the closed-form prices.
 
 TEST(NormalDistribution, DensityAndCumulativeAtZero) {
     EXPECT_DOUBLE_EQ(NP(0), 1 / std::sqrt(6.283));
@@ -16,12 +17,24 @@ TEST(NormalDistribution, DensityAndCumulativeAtZero) {
     EXPECT_NEAR(N(0), 0.4999926272233175, 1e-15);
 }
 
-TEST(NormalDistribution, IsSymmetricAndSaturates) {
-    for (double x : {0.1, 0.5, 1.0, 1.96, 3.0, 7.5}) {
-        EXPECT_DOUBLE_EQ(N(-x), 1 - N(x)) << x;
+TEST(NormalDistribution, BothSidesMatchTheReferenceValuesAndSaturate) {
+    struct Case { double x, atX, atMinusX; };
+    const Case cases[] = {
+        {0.1, 0.5398211102330059, 0.46017888976699406},
+        {0.5, 0.6914579179068274, 0.3085420820931726},
+        {1.0, 0.8413424008107422, 0.15865759918925781},
+        {1.96, 0.975001806210361, 0.024998193789638967},
+        {3.0, 0.9986500128703342, 0.0013499871296658306},
+        {7.5, 0.9999999999999678, 3.219646771412954e-14},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(N(c.x), c.atX, 1e-15) << c.x;
+        EXPECT_NEAR(N(-c.x), c.atMinusX, 1e-15) << -c.x;
+        // And the approximation stays within 1e-5 of the exact distribution
+        // (its error is largest, about 7.4e-6, near 0, where 6.283 stands for 2 pi).
+        EXPECT_NEAR(N(c.x), 0.5 * std::erfc(-c.x / std::sqrt(2.0)), 1e-5) << c.x;
+        EXPECT_NEAR(N(-c.x), 0.5 * std::erfc(c.x / std::sqrt(2.0)), 1e-5) << -c.x;
     }
-    EXPECT_NEAR(N(1.0), 0.8413, 1e-4);
-    EXPECT_NEAR(N(-1.96), 0.0250, 1e-4);
     EXPECT_EQ(N(40), 1.0);
     EXPECT_EQ(N(-40), 0.0);
     EXPECT_EQ(N(std::numeric_limits<double>::infinity()), 1.0);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "run_program.h"
@@ -31,6 +32,12 @@ const std::string pricerDialogue =
     "Volatility, default is 0.4: \n";
 
 const std::string builtInPrices = "Call price: 8.5657\nPut price: 2.92402\n";
+
+// A line of `label` and a value that is not a number, written "nan", or
+// "-nan" when its sign bit is set.
+bool notANumberAfter(const std::string& line, const std::string& label) {
+    return line == label + "nan" || line == label + "-nan";
+}
 
 }  // namespace
 
@@ -108,14 +115,19 @@ TEST(InteractivePricer, DefaultsAndTypedValues) {
 TEST(InteractivePricer, MeaninglessParametersDoNotStopIt) {
     // A negative life or a negative stock price: the first
     // object's prices are not numbers, the second's are the built-in ones.
-    const std::regex notANumber("Call price: -?nan\nPut price: -?nan\n");
     for (const char* input : {"0 0 0 0 -1 0\n", "-50 0 0 0 0 0\n"}) {
         RunResult r = runProgram("interactive-pricer", input);
         EXPECT_TRUE(r.exitedCleanly()) << input;
-        ASSERT_EQ(r.out.rfind(pricerDialogue.substr(0, 40), 0), 0u);
-        std::string after = r.out.substr(r.out.find("Volatility"));
-        after = after.substr(after.find('\n') + 1);
-        EXPECT_TRUE(std::regex_search(after, notANumber)) << input << "\n" << after;
-        EXPECT_NE(after.find(builtInPrices + "\n" + pauseText), std::string::npos) << input;
+        EXPECT_EQ(r.err, "");
+        // The prompts show the defaults, whatever is typed.
+        ASSERT_EQ(r.out.rfind(pricerDialogue, 0), 0u) << input << "\n" << r.out;
+        std::istringstream after(r.out.substr(pricerDialogue.size()));
+        std::string callLine, putLine;
+        std::getline(after, callLine);
+        std::getline(after, putLine);
+        EXPECT_TRUE(notANumberAfter(callLine, "Call price: ")) << input << "\n" << callLine;
+        EXPECT_TRUE(notANumberAfter(putLine, "Put price: ")) << input << "\n" << putLine;
+        const std::string rest(std::istreambuf_iterator<char>(after), {});
+        EXPECT_EQ(rest, builtInPrices + "\n" + pauseText) << input;
     }
 }
