@@ -16,12 +16,13 @@ namespace {
 const std::string sizePrompt = "Enter array size: ";
 const std::string stockPrompts =
     "How many stocks do you want to consider? How many days of price do you want to consider? \n";
-const std::string sizeRefused = "The array size must be a whole number from 0 to 100000.\n\n";
+const std::string sizeRefused = "The array size must be a whole number from 0 to 10000000.\n\n";
 const std::string stockRefused =
-    "The numbers of stocks and days must be whole numbers from 0 to 100000, with at most 100000 prices in all.\n\n";
+    "The numbers of stocks and days must be whole numbers from 0 to 10000000, with at most 10000000 prices in "
+    "all.\n\n";
 
-// Inputs that no count can be made of.
-const char* const badCounts[] = {"-1\n", "100001\n", "99999999999\n", "-99999999999\n", "abc\n", "", "\n\n"};
+// Inputs that no count can be made of, or that lie outside 0 to 10000000.
+const char* const badCounts[] = {"-1\n", "10000001\n", "99999999999\n", "-99999999999\n", "abc\n", "", "\n\n"};
 
 // Agrees with a value printed with 6 significant digits.
 ::testing::AssertionResult printedAs(const std::string& printed, double value) {
@@ -97,11 +98,12 @@ TEST(RandomArrayStats, RefusesWhatNoArrayCanBeMadeOf) {
         EXPECT_EQ(r.out, sizePrompt + "\n" + sizeRefused + pauseText) << input;
         EXPECT_EQ(r.err, "");
     }
-    RunResult largest = runProgram("random-array-stats", "100000\n");
-    EXPECT_TRUE(largest.exitedCleanly());
+    // A large array is listed whole (10000000, the largest, would print 60 MB).
+    RunResult large = runProgram("random-array-stats", "100000\n");
+    EXPECT_TRUE(large.exitedCleanly());
     // The prompt line, the heading, the values, two empty lines, three results,
     // an empty line and the pause.
-    EXPECT_EQ(linesOf(largest.out).size(), 2 + 100000u + 2 + 3 + 1 + 1);
+    EXPECT_EQ(linesOf(large.out).size(), 2 + 100000u + 2 + 3 + 1 + 1);
 }
 
 TEST(ZeroArrayListing, ListsEveryElementAsZero) {
@@ -145,7 +147,8 @@ std::string stockBlock(int stock, const std::vector<double>& prices) {
 
 TEST(StockPriceStats, StatisticsOfEachStockFromTheClockSecondsDraws) {
     struct Case { int stocks, days; };
-    for (Case c : {Case{3, 10}, Case{1, 1}, Case{2, 250}, Case{1, 100000}}) {
+    // 2 stocks of 5000000 days: the largest table, 10000000 prices.
+    for (Case c : {Case{3, 10}, Case{1, 1}, Case{2, 250}, Case{2, 5000000}}) {
         TimedRun t = runTimed("stock-price-stats", std::to_string(c.stocks) + "\n" + std::to_string(c.days) + "\n");
         EXPECT_TRUE(t.result.exitedCleanly());
         EXPECT_EQ(t.result.err, "");
@@ -158,11 +161,12 @@ TEST(StockPriceStats, StatisticsOfEachStockFromTheClockSecondsDraws) {
         }
         bool matched = false;
         for (std::time_t s = t.first; s <= t.last && !matched; ++s) {
-            std::vector<int> draws = drawsAfterSeed(s, c.stocks * c.days);
+            // The draws after seeding with s, all days of one stock after another.
+            LcgSource draws(static_cast<unsigned int>(s));
             std::string expected = stockPrompts;
             for (int j = 0; j < c.stocks; ++j) {
-                std::vector<double> prices;
-                for (int i = 0; i < c.days; ++i) prices.push_back((draws[j * c.days + i] % 5000 + 500) / 100.0);
+                std::vector<double> prices(c.days);
+                for (double& p : prices) p = (draws.next() % 5000 + 500) / 100.0;
                 expected += stockBlock(j + 1, prices);
             }
             matched = t.result.out == expected + pauseText;
@@ -183,10 +187,12 @@ TEST(StockPriceStats, OneDayIsItsOwnHighLowAndAverage) {
 }
 
 TEST(StockPriceStats, NoStocksOrNoDays) {
-    RunResult r = runProgram("stock-price-stats", "0\n5\n");
-    EXPECT_TRUE(r.exitedCleanly());
-    EXPECT_EQ(r.out, stockPrompts + pauseText);
-    r = runProgram("stock-price-stats", "2\n0\n");
+    for (const char* input : {"0\n5\n", "0 10000000\n"}) {
+        RunResult r = runProgram("stock-price-stats", input);
+        EXPECT_TRUE(r.exitedCleanly()) << input;
+        EXPECT_EQ(r.out, stockPrompts + pauseText) << input;
+    }
+    RunResult r = runProgram("stock-price-stats", "2\n0\n");
     EXPECT_TRUE(r.exitedCleanly());
     std::string none;
     for (int j = 1; j <= 2; ++j) {
@@ -198,8 +204,11 @@ TEST(StockPriceStats, NoStocksOrNoDays) {
 }
 
 TEST(StockPriceStats, RefusesWhatNoTableCanBeMadeOf) {
-    for (std::string input : {"-1 5\n", "5 -1\n", "abc\n", "3\n", "", "3 x\n", "100001 0\n", "0 100001\n",
-                              "1000 1000\n", "99999999999 1\n", "1 99999999999\n"}) {
+    // Each count from 0 to 10000000, and at most 10000000 prices in all:
+    // 3163 x 3163 is 10004569, and 10000000 x 10000000 does not fit an int.
+    for (std::string input : {"-1 5\n", "5 -1\n", "abc\n", "3\n", "", "3 x\n", "10000001 0\n", "0 10000001\n",
+                              "3163 3163\n", "2 5000001\n", "10000000 10000000\n", "99999999999 1\n",
+                              "1 99999999999\n"}) {
         RunResult r = runProgram("stock-price-stats", input);
         EXPECT_TRUE(r.exitedCleanly()) << input;
         EXPECT_EQ(r.out, stockPrompts + stockRefused + pauseText) << input;

@@ -114,6 +114,7 @@ TEST(BubbleSortTrace, TheWholeTraceOfASeriesOfTheClockSecond) {
     const Case cases[] = {
         {"5\n1\n", 5, 1}, {"12 0\n", 12, 0}, {"8 2\n", 8, 2}, {"6 x\n", 6, -1},  // a word sorts in neither direction
         {"0 1\n", 0, 1},  {"1 0\n", 1, 0},   {"100 1\n", 100, 1},
+        {"1000 2\n", 1000, 2},  // the longest series, in neither direction: no exchange
     };
     for (const Case& c : cases) {
         TimedRun t = runTimed("bubble-sort-trace", c.input);
@@ -129,11 +130,11 @@ TEST(BubbleSortTrace, TheWholeTraceOfASeriesOfTheClockSecond) {
     }
 }
 
-TEST(BubbleSortTrace, RefusesALengthOutside0To100) {
+TEST(BubbleSortTrace, RefusesALengthOutside0To1000) {
     const std::string refused =
         "Enter series length: \nEnter 1 to sort ascending and 0 for descending: \n"
-        "The series length must be a whole number from 0 to 100.\n\n" + pauseText;
-    for (const char* input : {"-1 1\n", "101 1\n", "99999999999 1\n", "abc\n", ""}) {
+        "The series length must be a whole number from 0 to 1000.\n\n" + pauseText;
+    for (const char* input : {"-1 1\n", "1001 1\n", "1001 2\n", "99999999999 1\n", "abc\n", ""}) {
         RunResult r = runProgram("bubble-sort-trace", input);
         EXPECT_TRUE(r.exitedCleanly()) << input;
         EXPECT_EQ(r.out, refused) << input;

@@ -196,6 +196,17 @@ TEST(CountInRange, FromZeroToTheLargestAndOnlyWhenRead) {
     EXPECT_FALSE(countInRange(false, 5, maxCount));
 }
 
+TEST(CountInRange, TheLimitsOfTheArrayPrograms) {
+    // Arrays and price tables of up to ten million elements.
+    EXPECT_TRUE(countInRange(true, 10000000, maxCount));
+    EXPECT_FALSE(countInRange(true, 10000001, maxCount));
+    // The product of two counts that an int cannot hold is still refused.
+    EXPECT_FALSE(countInRange(true, 10000000LL * 10000000LL, maxCount));
+    // Series of up to a thousand numbers.
+    EXPECT_TRUE(countInRange(true, 1000, maxSeriesLen));
+    EXPECT_FALSE(countInRange(true, 1001, maxSeriesLen));
+}
+
 TEST(PopStdDev, DividesByTheNumberOfValues) {
     const double twoDays[] = {10, 20};
     EXPECT_DOUBLE_EQ(popStdDev(twoDays, 2, 15), 5);
