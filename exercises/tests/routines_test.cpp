@@ -276,6 +276,23 @@ TEST(MyRand, SeedsTheGivenSourceFromTheClock) {
     FAIL() << "every attempt straddled a second";
 }
 
+TEST(MyRand, WithoutASourceBothFormsDrawFromTheProcessSource) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::time_t before = std::time(nullptr);
+        int raw = myRand();
+        int next = processSource().next();  // the draw after the one myRand() took
+        int ranged = myRand(10, 19);
+        std::time_t after = std::time(nullptr);
+        if (before != after) continue;  // a second ended in between: try again
+        std::vector<int> draws = drawsAfterSeed(before, 2);
+        EXPECT_EQ(raw, draws[0]);
+        EXPECT_EQ(next, draws[1]);
+        EXPECT_EQ(ranged, 10 + draws[0] % 10);
+        return;
+    }
+    FAIL() << "every attempt straddled a second";
+}
+
 TEST(RangeWidth, CountsTheValuesWithoutOverflow) {
     EXPECT_EQ(rangeWidth(1, 6), 6);
     EXPECT_EQ(rangeWidth(7, 7), 1);
