@@ -4,8 +4,9 @@
 // against a computation of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,20 @@ const char* const badCounts[] = {"-1\n", "10000001\n", "99999999999\n", "-999999
 
 // Agrees with a value printed with 6 significant digits.
 ::testing::AssertionResult printedAs(const std::string& printed, double value) {
-    double p = std::stod(printed);
+    std::istringstream in(printed);
+    double p = 0;
+    if (!(in >> p) || in.peek() != std::char_traits<char>::eof())
+        return ::testing::AssertionFailure() << "'" << printed << "' is no number";
     if (std::fabs(p - value) <= 5e-6 * std::fabs(value) + 1e-12) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << printed << " is not " << value;
+}
+
+// A number in exponent form with six significant digits at the most, whose
+// exponent reads `exponent` ("e+07").
+bool inExponentForm(const std::string& s, const std::string& exponent) {
+    const std::size_t mantissa = s.size() - std::min(s.size(), exponent.size());
+    if (mantissa < 3 || mantissa > 7 || s.substr(mantissa) != exponent) return false;
+    return isWholeNumber(s.substr(0, 1)) && s[1] == '.' && isWholeNumber(s.substr(2, mantissa - 2));
 }
 
 struct Stats { double sum = 0, mean = 0, stdDev = 0; };
@@ -46,21 +58,23 @@ Stats statsOf(const std::vector<double>& x) {
 }  // namespace
 
 TEST(RandomArrayStats, ListsDrawsOfTheClockSecondAndTheirStatistics) {
-    const std::regex shape(
-        "Enter array size: \nNumbers in array: \n((?:[0-9]+\n)*)\n\nSum = (\\S+)\nMean = (\\S+)\n"
-        "Standard deviation = (\\S+)\n\n");
+    const std::vector<std::string> shape = {"Enter array size: \nNumbers in array: \n", "\n\nSum = ", "\nMean = ",
+                                            "\nStandard deviation = ", "\n\n" + pauseText};
     for (int size : {1, 7, 1000}) {
         TimedRun t = runTimed("random-array-stats", std::to_string(size) + "\n");
         EXPECT_TRUE(t.result.exitedCleanly());
         EXPECT_EQ(t.result.err, "");
-        std::smatch m;
-        const std::string& out = t.result.out;
-        ASSERT_TRUE(out.size() > pauseText.size() && out.substr(out.size() - pauseText.size()) == pauseText);
-        std::string body = out.substr(0, out.size() - pauseText.size());
-        ASSERT_TRUE(std::regex_match(body, m, shape)) << body;
+        // The listed values, one a line, then the sum, the mean and the
+        // standard deviation.
+        std::vector<std::string> fields;
+        ASSERT_TRUE(fieldsBetween(t.result.out, shape, fields)) << t.result.out;
+        const std::string &valueLines = fields[0], &sum = fields[1], &mean = fields[2], &stdDev = fields[3];
+        ASSERT_FALSE(valueLines.empty());
+        EXPECT_EQ(valueLines.back(), '\n');
         std::vector<double> values;
         std::vector<int> listed;
-        for (const std::string& line : linesOf(m[1])) {
+        for (const std::string& line : linesOf(valueLines)) {
+            ASSERT_TRUE(isWholeNumber(line)) << line;
             listed.push_back(std::stoi(line));
             values.push_back(listed.back());
         }
@@ -69,17 +83,17 @@ TEST(RandomArrayStats, ListsDrawsOfTheClockSecondAndTheirStatistics) {
         for (std::time_t s = t.first; s <= t.last; ++s) fromClock |= drawsAfterSeed(s, size) == listed;
         EXPECT_TRUE(fromClock) << "the values are not the draws of a second of the run";
         Stats st = statsOf(values);
-        EXPECT_TRUE(printedAs(m[2], st.sum));
-        EXPECT_TRUE(printedAs(m[3], st.mean));
-        EXPECT_TRUE(printedAs(m[4], st.stdDev));
+        EXPECT_TRUE(printedAs(sum, st.sum));
+        EXPECT_TRUE(printedAs(mean, st.mean));
+        EXPECT_TRUE(printedAs(stdDev, st.stdDev));
         if (size == 1) {
-            EXPECT_EQ(m[2], std::to_string(listed[0]));
-            EXPECT_EQ(m[3], std::to_string(listed[0]));
-            EXPECT_EQ(m[4], "0");
+            EXPECT_EQ(sum, std::to_string(listed[0]));
+            EXPECT_EQ(mean, std::to_string(listed[0]));
+            EXPECT_EQ(stdDev, "0");
         }
         if (size == 1000) {
             // A sum of a million or more prints in exponent form.
-            EXPECT_TRUE(std::regex_match(m[2].str(), std::regex("[0-9]\\.[0-9]{1,5}e\\+07"))) << m[2];
+            EXPECT_TRUE(inExponentForm(sum, "e+07")) << sum;
         }
     }
 }
@@ -153,11 +167,13 @@ TEST(StockPriceStats, StatisticsOfEachStockFromTheClockSecondsDraws) {
         EXPECT_TRUE(t.result.exitedCleanly());
         EXPECT_EQ(t.result.err, "");
         // Every printed high and low lies among the possible prices.
-        std::regex highLow("(High|Low) stock price = (\\S+)\n");
-        for (std::sregex_iterator it(t.result.out.begin(), t.result.out.end(), highLow), end; it != end; ++it) {
-            double p = std::stod((*it)[2]);
-            EXPECT_GE(p, 5);
-            EXPECT_LE(p, 54.99);
+        for (const std::string& line : linesOf(t.result.out)) {
+            for (const std::string label : {"High stock price = ", "Low stock price = "}) {
+                if (line.compare(0, label.size(), label) != 0) continue;
+                double p = std::stod(line.substr(label.size()));
+                EXPECT_GE(p, 5);
+                EXPECT_LE(p, 54.99);
+            }
         }
         bool matched = false;
         for (std::time_t s = t.first; s <= t.last && !matched; ++s) {
@@ -177,13 +193,19 @@ TEST(StockPriceStats, StatisticsOfEachStockFromTheClockSecondsDraws) {
 
 TEST(StockPriceStats, OneDayIsItsOwnHighLowAndAverage) {
     RunResult r = runProgram("stock-price-stats", "1 1\n");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.out, m,
-                                  std::regex("High stock price = (\\S+)\nLow stock price = (\\S+)\n"
-                                             "Average stock price = (\\S+)\nStock standard deviation = 0\n")))
+    std::vector<std::string> m;
+    ASSERT_TRUE(fieldsBetween(r.out,
+                              {stockPrompts + "\nStatistics for stock 1\nHigh stock price = ", "\nLow stock price = ",
+                               "\nAverage stock price = ", "\nStock standard deviation = 0\n\n" + pauseText},
+                              m))
         << r.out;
-    EXPECT_EQ(m[1], m[2]);
-    EXPECT_EQ(m[1], m[3]);
+    std::istringstream price(m[0]);
+    double p = 0;
+    EXPECT_TRUE(price >> p && price.eof()) << m[0];
+    EXPECT_GE(p, 5);
+    EXPECT_LE(p, 54.99);
+    EXPECT_EQ(m[0], m[1]);
+    EXPECT_EQ(m[0], m[2]);
 }
 
 TEST(StockPriceStats, NoStocksOrNoDays) {
