@@ -364,8 +364,8 @@ TEST(PokerDealing, LargeCountsAreDealt) {
     // its table in quadratic time, so it is run at that count only.
     checkTrace(deal("poker-deal-trace", maxCount / 10), maxCount / 10);
     checkListing(deal("poker-ranked-deals", maxCount / 10), maxCount / 10);
-    // The largest count: every hand dealt from a full deck, and every rank
-    // line, the last one just before the empty line and the pause.
+    // The largest count: every hand shown with five different cards, and the
+    // rank line of the last hand just before the empty line and the pause.
     const RunResult largest = deal("poker-deal-trace", maxCount);
     EXPECT_TRUE(largest.exitedCleanly());
     EXPECT_EQ(picksShown(largest.out).size(), static_cast<std::size_t>(maxCount));
