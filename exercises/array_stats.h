@@ -6,8 +6,9 @@
 
 // Typed counts that size the arrays of the exercise programs.
 
-// The largest number of elements of an array made from typed counts.
-constexpr int maxCount = 100000;
+// The largest number of elements of an array made from typed counts: at 8
+// bytes an element, 80 MB.
+constexpr int maxCount = 10000000;
 
 // True when the count was read as a number (`wasRead`) and lies from 0 to
 // `largest`.

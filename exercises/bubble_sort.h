@@ -1,5 +1,10 @@
 #pragma once
 
+// The longest series bubble-sort-trace sorts. Every exchange prints the whole
+// series, so a trace grows with the cube of the length: at 1000 it runs to
+// about 1.5 GB at the most.
+constexpr int maxSeriesLen = 1000;
+
 // Prints the first `arraySize` elements of `series` to standard output, each
 // followed by one blank.
 void printSeries(const int* series, int arraySize);

@@ -9,14 +9,6 @@
 #include "console_pause.h"
 #include "uniform_random.h"
 
-namespace {
-
-// Every exchange prints the whole series, so a trace grows with the cube of
-// the length; this keeps it readable.
-constexpr int maxSeriesLen = 100;
-
-}  // namespace
-
 int main() {
     int seriesLen = 0;
     int sortDirec = -1;

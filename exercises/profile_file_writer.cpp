@@ -10,13 +10,13 @@
 int main() {
     char fileName[fileNameSize] = {};
     std::string name;
-    float age = 0, height = 0, weight = 0;  // a failed read writes 0
+    float age = 0, height = 0, weight = 0;  // 0 when a number is not read
     askProfile(std::cin, std::cout, "Enter your age, height and weight: ", fileName, name, age,
                height, weight);
     std::ofstream fout;
     fout.open(fileName, std::ios::out | std::ios::trunc);
     writeProfile(fout, name, age, height, weight);
-    fout.close();
+    if (!closeProfile(fout)) reportUnwritten(std::cout, fileName);
     pauseConsole();
     return 0;
 }

@@ -10,7 +10,7 @@ int main() {
     int min = 0, max = 0;
     std::cout << "Enter range for random number, minimum first: ";
     std::cin >> min >> max;
-    std::cout << "Any random number: " << myRand(processSource()) << "\n\n";
+    std::cout << "Any random number: " << myRand() << "\n\n";
     std::cout << "A random number between " << min << " and " << max << ": ";
     long long width = rangeWidth(min, max);
     if (width < 1)
@@ -18,7 +18,7 @@ int main() {
     else if (width > INT_MAX)
         std::cout << "none, the range holds more values than an int can count";
     else
-        std::cout << myRand(min, max, processSource());
+        std::cout << myRand(min, max);
     std::cout << "\n";
     pauseConsole();
     return 0;

@@ -7,8 +7,9 @@
 
 // Dealing hands at random, and the count of hands the dealing programs ask for.
 
-// The largest number of hands the dealing programs accept.
-constexpr int maxHands = 10000;
+// The largest number of hands the dealing programs accept: 100000 hand
+// records take about 5 MB.
+constexpr int maxHands = 100000;
 
 // Asks for the number of hands, reads it into numHands and ends the line.
 // A count that is not a whole number from 0 to maxHands is reported on

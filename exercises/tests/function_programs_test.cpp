@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,22 +24,23 @@ TEST(RangedRandomDemo, ARawDrawAndTheSameDrawMappedIntoTheRange) {
         {"abc\n", 0, 0},  // not a number: both ends stay 0
         {"", 0, 0},
     };
-    const std::regex shape(
-        "Enter range for random number, minimum first: Any random number: ([0-9]+)\n\n"
-        "A random number between (-?[0-9]+) and (-?[0-9]+): (-?[0-9]+)\n");
+    // The raw number, the two ends of the range and the ranged number.
+    const std::vector<std::string> shape = {rangePrompt + "Any random number: ", "\n\nA random number between ",
+                                            " and ", ": ", "\n" + pauseText};
     for (const Case& c : cases) {
         bool sameSecond = false;
         for (int attempt = 0; attempt < 5 && !sameSecond; ++attempt) {
             TimedRun t = runTimed("ranged-random-demo", c.input);
             EXPECT_TRUE(t.result.exitedCleanly());
             EXPECT_EQ(t.result.err, "");
-            std::string body = t.result.out.substr(0, t.result.out.size() - pauseText.size());
-            ASSERT_EQ(t.result.out.substr(body.size()), pauseText);
-            std::smatch m;
-            ASSERT_TRUE(std::regex_match(body, m, shape)) << body;
-            EXPECT_EQ(std::stoll(m[2]), c.min);
-            EXPECT_EQ(std::stoll(m[3]), c.max);
-            long long any = std::stoll(m[1]), ranged = std::stoll(m[4]);
+            std::vector<std::string> m;
+            ASSERT_TRUE(fieldsBetween(t.result.out, shape, m)) << t.result.out;
+            ASSERT_TRUE(isWholeNumber(m[0]) && isWholeNumber(m[1], true) && isWholeNumber(m[2], true) &&
+                        isWholeNumber(m[3], true))
+                << t.result.out;
+            EXPECT_EQ(std::stoll(m[1]), c.min);
+            EXPECT_EQ(std::stoll(m[2]), c.max);
+            long long any = std::stoll(m[0]), ranged = std::stoll(m[3]);
             EXPECT_GE(ranged, c.min);
             EXPECT_LE(ranged, std::min(c.max, c.min + 32767));
             sameSecond = t.first == t.last;
@@ -69,11 +69,9 @@ TEST(RangedRandomDemo, ARangeWithoutAWidthGetsAMessageInPlaceOfTheNumber) {
         RunResult r = runProgram("ranged-random-demo", c.input);
         EXPECT_TRUE(r.exitedCleanly()) << c.input;
         EXPECT_EQ(r.err, "");
-        std::smatch m;
-        EXPECT_TRUE(std::regex_match(r.out, m,
-                                     std::regex(rangePrompt + "Any random number: [0-9]+\n\n(.*\n)" +
-                                                std::regex_replace(pauseText, std::regex("\\."), "\\."))))
-            << r.out;
+        std::vector<std::string> m;
+        ASSERT_TRUE(fieldsBetween(r.out, {rangePrompt + "Any random number: ", "\n\n", pauseText}, m)) << r.out;
+        EXPECT_TRUE(isWholeNumber(m[0])) << m[0];
         EXPECT_EQ(m[1], c.line);
     }
 }
@@ -114,6 +112,7 @@ TEST(BubbleSortTrace, TheWholeTraceOfASeriesOfTheClockSecond) {
     const Case cases[] = {
         {"5\n1\n", 5, 1}, {"12 0\n", 12, 0}, {"8 2\n", 8, 2}, {"6 x\n", 6, -1},  // a word sorts in neither direction
         {"0 1\n", 0, 1},  {"1 0\n", 1, 0},   {"100 1\n", 100, 1},
+        {"1000 2\n", 1000, 2},  // the longest series, in neither direction: no exchange
     };
     for (const Case& c : cases) {
         TimedRun t = runTimed("bubble-sort-trace", c.input);
@@ -129,11 +128,11 @@ TEST(BubbleSortTrace, TheWholeTraceOfASeriesOfTheClockSecond) {
     }
 }
 
-TEST(BubbleSortTrace, RefusesALengthOutside0To100) {
+TEST(BubbleSortTrace, RefusesALengthOutside0To1000) {
     const std::string refused =
         "Enter series length: \nEnter 1 to sort ascending and 0 for descending: \n"
-        "The series length must be a whole number from 0 to 100.\n\n" + pauseText;
-    for (const char* input : {"-1 1\n", "101 1\n", "99999999999 1\n", "abc\n", ""}) {
+        "The series length must be a whole number from 0 to 1000.\n\n" + pauseText;
+    for (const char* input : {"-1 1\n", "1001 1\n", "1001 2\n", "99999999999 1\n", "abc\n", ""}) {
         RunResult r = runProgram("bubble-sort-trace", input);
         EXPECT_TRUE(r.exitedCleanly()) << input;
         EXPECT_EQ(r.out, refused) << input;

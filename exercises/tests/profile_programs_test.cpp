@@ -2,6 +2,9 @@
 // file's bytes and the read-back are written out from the file's layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "test_support.h"
@@ -58,15 +61,61 @@ TEST(ProfileFileWriter, AFileNameOf50OrMoreCharactersIsCutTo49) {
     EXPECT_EQ(dir.read(typed + "TAIL"), "<missing>");
 }
 
-TEST(ProfileFileWriter, NoFileNameOrAnUnwritablePathEndsQuietly) {
+TEST(ProfileFileWriter, SaysWhenTheProfileCouldNotBeWritten) {
+    // A folder, a path into a missing folder, a full disk, and input that
+    // ends before a file name is read.
+    struct Case { std::string input; std::string line; };
+    const Case cases[] = {
+        {"adir\nJo\n1 2 3\n", "The profile could not be written to adir.\n"},
+        {"missing/profile\nJo\n1 2 3\n", "The profile could not be written to missing/profile.\n"},
+        {"/dev/full\nJo\n1 2 3\n", "The profile could not be written to /dev/full.\n"},
+        {"", "The profile could not be written: no file name was given.\n"},
+    };
     ScratchFolder dir;
-    for (const char* input : {"", "missing/profile\nJo\n1 2 3\n"}) {
-        RunResult r = runProgram("profile-file-writer", input, dir.options());
-        EXPECT_TRUE(r.exitedCleanly()) << input;
-        EXPECT_EQ(r.out, writerPrompts + pauseText) << input;
+    std::filesystem::create_directory(dir.path() + "/adir");
+    for (const Case& c : cases) {
+        RunResult r = runProgram("profile-file-writer", c.input, dir.options());
+        EXPECT_TRUE(r.exitedCleanly()) << c.input;
+        EXPECT_EQ(r.out, writerPrompts + c.line + pauseText) << c.input;
         EXPECT_EQ(r.err, "");
     }
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() + "/adir"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+namespace {
+
+// Bounded runs: a time-out, and, in the plain build, an address space a few
+// MiB above what a normal run takes.
+RunOptions bounded(RunOptions options) {
+    options.timeoutSeconds = 5;
+    options.memoryLimitMiB = 64;
+    return options;
+}
+
+}  // namespace
+
+TEST(ProfileFileWriter, InputWithoutEndEndsTheQuestions) {
+    ScratchFolder dir;
+    // A file-name word that never ends: nothing more is read, and the word of
+    // NUL bytes is no name.
+    RunOptions endless = bounded(dir.options());
+    endless.stdinPath = "/dev/zero";
+    RunResult r = runProgram("profile-file-writer", "", endless);
+    EXPECT_TRUE(r.exitedCleanly());
+    EXPECT_EQ(r.out, writerPrompts + "The profile could not be written: no file name was given.\n" + pauseText);
+    EXPECT_EQ(r.err, "");
+
+    // A name line of more than 4 MiB: its first 64 KiB are the name, and the
+    // numbers after it are not read.
+    const std::string answers = dir.path() + "/answers";
+    std::ofstream(answers) << "profile\n" << std::string(5 << 20, 'n') << "\n34 1.75 70.5\n";
+    RunOptions longName = bounded(dir.options());
+    longName.stdinPath = answers;
+    r = runProgram("profile-file-writer", "", longName);
+    EXPECT_TRUE(r.exitedCleanly());
+    EXPECT_EQ(r.out, writerPrompts + pauseText);
+    EXPECT_EQ(dir.read("profile"), profileFile(std::string(64 * 1024, 'n'), "0 0 0"));
 }
 
 TEST(ProfileFileReadback, ShowsBackWhatItWrote) {
@@ -90,16 +139,48 @@ TEST(ProfileFileReadback, ShowsBackWhatItWrote) {
     }
 }
 
-TEST(ProfileFileReadback, StatusZeroWhenTheFileCannotBeOpened) {
-    // A path into a missing folder, and no file name at all: nothing is read
-    // back, so three empty lines and the numbers as 0 follow the status.
-    const std::string nothingRead = "0\n\n\n\nAge: 0\nHeight: 0\nWeight: 0\n";
+TEST(ProfileFileReadback, SaysWhenTheProfileCouldNotBeWrittenAndReadsBackWhatIsThere) {
+    // Nothing can be opened for writing or read back: the status 0, the line,
+    // then three empty lines and the numbers as 0.
+    const std::string nothingRead = "\n\n\nAge: 0\nHeight: 0\nWeight: 0\n";
+    struct Case { std::string input; std::string afterPrompts; };
+    const Case cases[] = {
+        {"adir\nJo\n1 2 3\n", "0\nThe profile could not be written to adir.\n" + nothingRead},
+        {"nosuch/profile\nJo\n1 2 3\n", "0\nThe profile could not be written to nosuch/profile.\n" + nothingRead},
+        {"", "0\nThe profile could not be written: no file name was given.\n" + nothingRead},
+        // /dev/full opens, takes no write, and reads as an endless line of NUL
+        // bytes: its first 64 KiB are the first line, and nothing after it is read.
+        {"/dev/full\nJo\n1 2 3\n", "1\nThe profile could not be written to /dev/full.\n\n" +
+                                         std::string(64 * 1024, '\0') + "\n\nAge: 0\nHeight: 0\nWeight: 0\n"},
+    };
     ScratchFolder dir;
-    for (const char* input : {"nosuch/profile\nJo\n1 2 3\n", ""}) {
-        RunResult r = runProgram("profile-file-readback", input, dir.options());
-        EXPECT_TRUE(r.exitedCleanly()) << input;
-        EXPECT_EQ(r.out, readbackPrompts + nothingRead + pauseText) << input;
+    std::filesystem::create_directory(dir.path() + "/adir");
+    for (const Case& c : cases) {
+        RunResult r = runProgram("profile-file-readback", c.input, bounded(dir.options()));
+        EXPECT_TRUE(r.exitedCleanly()) << c.input;
+        EXPECT_EQ(r.out, readbackPrompts + c.afterPrompts + pauseText) << c.input;
         EXPECT_EQ(r.err, "");
     }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() + "/adir"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(ProfileFileReadback, EndsWhateverTheFileOrTheInput) {
+    ScratchFolder dir;
+    // /dev/zero takes the profile and reads back as an endless line.
+    RunResult r = runProgram("profile-file-readback", "/dev/zero\nJo\n1 2 3\n", bounded(dir.options()));
+    EXPECT_TRUE(r.exitedCleanly());
+    EXPECT_EQ(r.out, readbackPrompts + "1\n\n" + std::string(64 * 1024, '\0') +
+                         "\n\nAge: 0\nHeight: 0\nWeight: 0\n" + pauseText);
+    EXPECT_EQ(r.err, "");
+
+    // Standard input without end: no name, nothing written, nothing read.
+    RunOptions endless = bounded(dir.options());
+    endless.stdinPath = "/dev/zero";
+    r = runProgram("profile-file-readback", "", endless);
+    EXPECT_TRUE(r.exitedCleanly());
+    EXPECT_EQ(r.out, readbackPrompts + "0\nThe profile could not be written: no file name was given.\n"
+                                       "\n\n\nAge: 0\nHeight: 0\nWeight: 0\n" + pauseText);
+    EXPECT_EQ(r.err, "");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }

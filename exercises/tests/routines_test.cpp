@@ -33,10 +33,11 @@ private:
     size_t at_ = 0;
 };
 
+// Starts with values that no read gives, to show which reads set them.
 struct Profile {
-    char fileName[fileNameSize] = {};
-    std::string name;
-    float age = 0, height = 0, weight = 0;
+    char fileName[fileNameSize] = "old";
+    std::string name = "old";
+    float age = -1, height = -1, weight = -1;
 };
 
 Profile ask(const std::string& input, std::string* prompts = nullptr) {
@@ -82,16 +83,93 @@ TEST(AskProfile, TheSkipStopsAfter100CharactersOfTheFileNameLine) {
     // " " and 99 x go with the skip; the name takes the 51 x left on that line.
     Profile p = ask("profile " + std::string(150, 'x') + "\nJane\n1 2 3\n");
     EXPECT_EQ(p.name, std::string(51, 'x'));
-    // "Jane" is no number: the numbers stay as they were.
+    // "Jane" is no number: the age is read as 0, the two after it are not read.
     EXPECT_EQ(p.age, 0);
-    EXPECT_EQ(p.weight, 0);
+    EXPECT_EQ(p.height, -1);
+    EXPECT_EQ(p.weight, -1);
 }
 
 TEST(AskProfile, EndOfInputLeavesEverythingAsItWas) {
-    Profile p = ask("");
-    EXPECT_STREQ(p.fileName, "");
-    EXPECT_EQ(p.name, "");
-    EXPECT_EQ(p.age, 0);
+    for (const char* input : {"", "  \n "}) {
+        Profile p = ask(input);
+        EXPECT_STREQ(p.fileName, "old");
+        EXPECT_EQ(p.name, "old");
+        EXPECT_EQ(p.age, -1);
+        EXPECT_EQ(p.weight, -1);
+    }
+    // Input that ends after the name line: the numbers keep their values.
+    Profile p = ask("profile\nJo");
+    EXPECT_EQ(p.name, "Jo");
+    EXPECT_EQ(p.age, -1);
+}
+
+TEST(AskProfile, AFileNameWordWithoutEndEndsTheInput) {
+    // The rest of an overlong word is dropped up to a bound; a word that goes
+    // on beyond it ends the input, so nothing more is read.
+    const std::string w49(49, 'a');
+    Profile p = ask(w49 + std::string(maxDroppedChars, 'c') + "\nJane\n1 2 3\n");
+    EXPECT_EQ(p.name, "Jane");
+    EXPECT_EQ(p.age, 1);
+    p = ask(w49 + std::string(maxDroppedChars + 1, 'c') + "\nJane\n1 2 3\n");
+    EXPECT_EQ(std::string(p.fileName), w49);
+    EXPECT_EQ(p.name, "old");
+    EXPECT_EQ(p.age, -1);
+    // A name line without end likewise: the numbers after it are not read.
+    p = ask("profile\n" + std::string(maxLineChars + maxDroppedChars + 1, 'n') + "\n1 2 3\n");
+    EXPECT_EQ(p.name, std::string(maxLineChars, 'n'));
+    EXPECT_EQ(p.age, -1);
+}
+
+TEST(ReadLine, AsGetlineForLinesUpToTheBound) {
+    struct Case { std::string input; std::vector<std::string> lines; bool endedAfterLast; };
+    const Case cases[] = {
+        {"one\ntwo\n", {"one", "two"}, false},
+        {"\n\nlast", {"", "", "last"}, true},
+        {"  blanks \r\n", {"  blanks \r"}, false},
+        {std::string("a\0b\n", 4), {std::string("a\0b", 3)}, false},
+        {std::string(maxLineChars, 'x') + "\ny\n", {std::string(maxLineChars, 'x'), "y"}, false},
+        {std::string(maxLineChars, 'x'), {std::string(maxLineChars, 'x')}, true},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.input);
+        for (const std::string& expected : c.lines) {
+            std::string line;
+            readLine(in, line);
+            EXPECT_EQ(line, expected);
+            EXPECT_FALSE(in.fail());
+        }
+        EXPECT_EQ(in.eof(), c.endedAfterLast);
+        std::string line = "kept";
+        readLine(in, line);  // nothing left: fails as getline does
+        EXPECT_TRUE(in.fail());
+        EXPECT_EQ(line, c.endedAfterLast ? "kept" : "");
+    }
+}
+
+TEST(ReadLine, KeepsTheFirstCharactersOfALongLineAndDropsTheRest) {
+    const std::string kept(maxLineChars, 'k');
+    for (std::size_t rest : {std::size_t{1}, std::size_t{3000000}, std::size_t(maxDroppedChars)}) {
+        std::istringstream in(kept + std::string(rest, 'r') + "\nnext\n");
+        std::string line;
+        readLine(in, line);
+        EXPECT_EQ(line, kept) << rest;
+        readLine(in, line);
+        EXPECT_EQ(line, "next") << rest;
+        EXPECT_TRUE(in.good());
+    }
+}
+
+TEST(ReadLine, ALineThatGoesOnPastTheBoundEndsTheInput) {
+    std::istringstream in(std::string(maxLineChars + maxDroppedChars + 1, 'z') + "\nnext\n");
+    std::string line;
+    readLine(in, line);
+    EXPECT_EQ(line, std::string(maxLineChars, 'z'));
+    EXPECT_TRUE(in.fail());
+    // Nothing is taken beyond the bound, and nothing more is read.
+    EXPECT_EQ(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in),
+              std::streampos(maxLineChars + maxDroppedChars));
+    readLine(in, line);
+    EXPECT_EQ(line, std::string(maxLineChars, 'z'));
 }
 
 TEST(WriteProfile, ThreeLinesNumbersInTheDefaultFormat) {
@@ -116,6 +194,17 @@ TEST(CountInRange, FromZeroToTheLargestAndOnlyWhenRead) {
     EXPECT_FALSE(countInRange(true, maxCount + 1LL, maxCount));
     EXPECT_FALSE(countInRange(true, 1LL * INT_MAX * INT_MAX, maxCount));
     EXPECT_FALSE(countInRange(false, 5, maxCount));
+}
+
+TEST(CountInRange, TheLimitsOfTheArrayPrograms) {
+    // Arrays and price tables of up to ten million elements.
+    EXPECT_TRUE(countInRange(true, 10000000, maxCount));
+    EXPECT_FALSE(countInRange(true, 10000001, maxCount));
+    // The product of two counts that an int cannot hold is still refused.
+    EXPECT_FALSE(countInRange(true, 10000000LL * 10000000LL, maxCount));
+    // Series of up to a thousand numbers.
+    EXPECT_TRUE(countInRange(true, 1000, maxSeriesLen));
+    EXPECT_FALSE(countInRange(true, 1001, maxSeriesLen));
 }
 
 TEST(PopStdDev, DividesByTheNumberOfValues) {
@@ -182,6 +271,23 @@ TEST(MyRand, SeedsTheGivenSourceFromTheClock) {
         int first = drawsAfterSeed(before, 1)[0];
         EXPECT_EQ(raw, first);
         EXPECT_EQ(ranged, 10 + first % 10);
+        return;
+    }
+    FAIL() << "every attempt straddled a second";
+}
+
+TEST(MyRand, WithoutASourceBothFormsDrawFromTheProcessSource) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::time_t before = std::time(nullptr);
+        int raw = myRand();
+        int next = processSource().next();  // the draw after the one myRand() took
+        int ranged = myRand(10, 19);
+        std::time_t after = std::time(nullptr);
+        if (before != after) continue;  // a second ended in between: try again
+        std::vector<int> draws = drawsAfterSeed(before, 2);
+        EXPECT_EQ(raw, draws[0]);
+        EXPECT_EQ(next, draws[1]);
+        EXPECT_EQ(ranged, 10 + draws[0] % 10);
         return;
     }
     FAIL() << "every attempt straddled a second";

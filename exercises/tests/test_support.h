@@ -2,6 +2,7 @@
 // clock that seeds the programs, and the draws that a clock seed gives.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -87,4 +88,34 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// Splits `text` that reads literals[0], a field, literals[1], a field, ...,
+// the last literal, into its fields: each field runs up to the first place
+// where the literal after it stands, and the last literal ends the text.
+// False when the text has another shape.
+inline bool fieldsBetween(const std::string& text, const std::vector<std::string>& literals,
+                          std::vector<std::string>& fields) {
+    fields.clear();
+    if (literals.empty() || text.compare(0, literals[0].size(), literals[0]) != 0) return false;
+    std::size_t at = literals[0].size();
+    for (std::size_t k = 1; k < literals.size(); ++k) {
+        const bool last = k + 1 == literals.size();
+        std::size_t next = last ? text.size() - std::min(text.size(), literals[k].size()) : text.find(literals[k], at);
+        if (next == std::string::npos || next < at || text.compare(next, literals[k].size(), literals[k]) != 0)
+            return false;
+        fields.push_back(text.substr(at, next - at));
+        at = next + literals[k].size();
+    }
+    return at == text.size();
+}
+
+// True when `s` is a whole number as the programs print one: digits, with a
+// minus sign in front where `negativeToo`.
+inline bool isWholeNumber(const std::string& s, bool negativeToo = false) {
+    std::size_t start = negativeToo && !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() == start) return false;
+    for (std::size_t i = start; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
 }

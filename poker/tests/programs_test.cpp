@@ -119,20 +119,23 @@ std::vector<std::string> linesOf(const std::string& out) {
 // five lines after each heading of the picks); each hand's five numbers
 // must be different numbers from 1 to 52.
 std::vector<std::vector<int>> picksShown(const std::string& out) {
-    const std::vector<std::string> lines = linesOf(out);
     std::vector<std::vector<int>> hands;
-    for (std::size_t k = 0; k + 5 < lines.size(); k++) {
-        const std::string heading = "Hand " + std::to_string(hands.size()) + " picked as 1 to 52";
-        if (lines[k] != heading) continue;
+    for (std::size_t at = 0;;) {
+        const std::string heading = "\nHand " + std::to_string(hands.size()) + " picked as 1 to 52\n";
+        at = out.find(heading, at);
+        if (at == std::string::npos) return hands;
+        at += heading.size();
         std::vector<int> picks;
-        for (std::size_t j = 1; j <= 5; j++) picks.push_back(std::atoi(lines[k + j].c_str()));
+        for (std::size_t end; picks.size() < 5 && (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+            picks.push_back(std::atoi(out.c_str() + at));
+        }
+        if (picks.size() < 5) return hands;
         std::set<int> different(picks.begin(), picks.end());
         EXPECT_EQ(different.size(), 5u) << "hand " << hands.size();
         EXPECT_GE(*different.begin(), 1);
         EXPECT_LE(*different.rbegin(), 52);
         hands.push_back(picks);
     }
-    return hands;
 }
 
 const std::string countPrompt = "Enter number of hands to pick: \n";
@@ -245,15 +248,14 @@ std::vector<std::vector<Card>> checkListing(const RunResult& r, int count) {
     return byNumber;
 }
 
-// Runs `both` until it starts and ends within one second of the clock (a
-// few tries); false when no try did.
-const int maxCount = 10000;
+// The dealing programs take from 0 to 100000 hands; anything else is refused.
+const int maxCount = 100000;
 
-const std::string badCounts[] = {"-1\n", "-99999999999\n", "10001\n", "99999999999\n",
+const std::string badCounts[] = {"-1\n", "-99999999999\n", "100001\n", "99999999999\n",
                                   "abc\n", "", "\x01\xff\n", std::string(1 << 20, '9') + "\n"};
 
 const std::string badCountOutput =
-    countPrompt + "Number of hands must be a whole number from 0 to 10000.\n" + rerun + pauseText;
+    countPrompt + "Number of hands must be a whole number from 0 to 100000.\n" + rerun + pauseText;
 
 }  // namespace
 
@@ -357,9 +359,23 @@ TEST(PokerDealing, CountsOutsideTheRangeAreReported) {
     }
 }
 
-TEST(PokerDealing, TheLargestCountIsDealt) {
-    checkTrace(deal("poker-deal-trace", maxCount), maxCount);
-    checkListing(deal("poker-ranked-deals", maxCount), maxCount);
+TEST(PokerDealing, LargeCountsAreDealt) {
+    // Checked whole at a tenth of the largest count; poker-ranked-deals sorts
+    // its table in quadratic time, so it is run at that count only.
+    checkTrace(deal("poker-deal-trace", maxCount / 10), maxCount / 10);
+    checkListing(deal("poker-ranked-deals", maxCount / 10), maxCount / 10);
+    // The largest count: every hand shown with five different cards, and the
+    // rank line of the last hand just before the empty line and the pause.
+    const RunResult largest = deal("poker-deal-trace", maxCount);
+    EXPECT_TRUE(largest.exitedCleanly());
+    EXPECT_EQ(picksShown(largest.out).size(), static_cast<std::size_t>(maxCount));
+    const std::string lastRank = "Poker rank of hand " + std::to_string(maxCount - 1) + ": ";
+    const std::size_t at = largest.out.rfind(lastRank);
+    ASSERT_NE(at, std::string::npos);
+    const int rank = std::atoi(largest.out.c_str() + at + lastRank.size());
+    EXPECT_EQ(largest.out.substr(at), lastRank + std::to_string(rank) + "\n\n" + pauseText);
+    EXPECT_GE(rank, 1);
+    EXPECT_LE(rank, 10);
 }
 
 TEST(PokerDealing, CountWithCrlf) {
