@@ -1,6 +1,6 @@
 // Every program that reads standard input, fed hostile answers at each of its
-// questions: each run must end in time, with exit status 0, nothing on
-// standard error and no crash.
+// questions, or an odd file in place of the answers: each run must end in
+// time, with exit status 0, nothing on standard error and no crash.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +84,22 @@ TEST_P(HostileInput, EveryRunEndsCleanly) {
         EXPECT_EQ(r.signal, 0) << program.name << ": " << feed.what << ": killed by a signal";
         EXPECT_EQ(r.exitStatus, 0) << program.name << ": " << feed.what;
         EXPECT_EQ(r.err.substr(0, 2000), "") << program.name << ": " << feed.what;
+    }
+}
+
+TEST_P(HostileInput, AnOddFileAsStandardInputEndsCleanly) {
+    // An endless stream of NUL bytes, and a folder, which cannot be read.
+    const PromptingProgram& program = GetParam();
+    ScratchFolder folder;
+    for (const char* file : {"/dev/zero", "/"}) {
+        RunOptions options;
+        options.timeoutSeconds = 10;
+        options.workDir = folder.path();
+        options.memoryLimitMiB = 512;
+        options.stdinPath = file;
+        RunResult r = runProgram(program.name, "", options);
+        EXPECT_TRUE(r.exitedCleanly()) << program.name << " < " << file;
+        EXPECT_EQ(r.err.substr(0, 2000), "") << program.name << " < " << file;
     }
 }
 
