@@ -276,6 +276,15 @@ TerminalSession::~TerminalSession() {
     if (master_ >= 0) close(master_);
 }
 
+bool TerminalSession::waitForSettingsChanged(double seconds) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    while (settingsUnchanged()) {
+        if (remainingMs(deadline) == 0) return false;
+        readAvailable(5);
+    }
+    return true;
+}
+
 bool TerminalSession::stopped() const {
     if (job_ <= 0) return false;
     std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");

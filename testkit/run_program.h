@@ -82,6 +82,9 @@ public:
     const std::string& output() const { return output_; }
     // The terminal's settings now compared with those before the run.
     bool settingsUnchanged() const;
+    // Waits until the program has changed the terminal's settings (the pause
+    // takes its own mode); false when it has not within the time.
+    bool waitForSettingsChanged(double seconds = 10);
     // Whether the program is stopped (Ctrl-Z), and a wait for it to stop.
     bool stopped() const;
     bool waitForStop(double seconds = 10);

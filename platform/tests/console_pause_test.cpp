@@ -45,6 +45,7 @@ protected:
         session_ = std::make_unique<TerminalSession>(PAUSE_PROBE);
         ASSERT_TRUE(session_->started());
         ASSERT_TRUE(session_->waitFor("Press any key to continue . . . "));
+        ASSERT_TRUE(session_->waitForSettingsChanged()) << "the pause did not take the terminal";
     }
     // What the terminal showed after the pause's prompt.
     std::string afterPrompt() const {
@@ -71,7 +72,8 @@ TEST_F(PauseAtATerminal, StoppedItGivesTheTerminalBackAndContinuedOneKeyStillEnd
     ASSERT_TRUE(session_->waitForStop()) << "Ctrl-Z did not stop the program";
     EXPECT_TRUE(session_->settingsUnchanged()) << "the terminal was left in the pause's mode while stopped";
     session_->resume();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(session_->waitForSettingsChanged()) << "the pause did not take the terminal again after fg";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(session_->running()) << "the pause did not wait again after fg";
     session_->type("z");  // one key, no Enter: the pause's own mode is back
     ASSERT_TRUE(session_->waitForExit()) << "one key did not end the pause after fg";
