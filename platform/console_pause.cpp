@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <iterator>
 
 #include <poll.h>
 #include <termios.h>
@@ -99,7 +100,7 @@ private:
         int sig;
         struct sigaction before;
     };
-    Installed installed_[6]{};
+    Installed installed_[std::size(endingSignals) + 2]{};
     int count_ = 0;
 };
 

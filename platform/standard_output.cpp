@@ -65,7 +65,6 @@ class StandardOutputGuard {
 public:
     StandardOutputGuard() : previous_(std::cout.rdbuf(&buffer_)) {}
     ~StandardOutputGuard() {
-        std::cout.flush();
         buffer_.flushAll();
         std::cout.rdbuf(previous_);  // later flushes of std::cout find the library's own buffer
         const int error = buffer_.firstError();

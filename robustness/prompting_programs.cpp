@@ -35,9 +35,9 @@ const std::vector<PromptingProgram>& promptingPrograms() {
     return programs;
 }
 
-std::string testName(const PromptingProgram& program) {
+std::string testName(const std::string& programName) {
     std::string name;
-    for (char c : program.name) name += c == '-' ? '_' : c;
+    for (char c : programName) name += c == '-' ? '_' : c;
     return name;
 }
 

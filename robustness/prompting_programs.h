@@ -33,7 +33,8 @@ inline void PrintTo(const PromptingProgram& program, std::ostream* os) { *os << 
 const std::vector<PromptingProgram>& promptingPrograms();
 
 // A test's name for a program: its name with underscores for the hyphens.
-std::string testName(const PromptingProgram& program);
+std::string testName(const std::string& programName);
+inline std::string testName(const PromptingProgram& program) { return testName(program.name); }
 
 // A fresh folder under /tmp for the files a program writes, removed at the end.
 class ScratchFolder {

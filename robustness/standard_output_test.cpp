@@ -61,11 +61,7 @@ TEST_P(StandardOutput, AFullDiskFailsTheRunWithAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, StandardOutput, ::testing::ValuesIn(everyProgram()),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char c : info.param.name) name += c == '-' ? '_' : c;
-                             return name;
-                         });
+                         [](const auto& info) { return testName(info.param.name); });
 
 TEST(StandardOutputOfALongRun, AWriteThatFailsMidRunIsStillReported) {
     // Far more output than is held back before the first write: the failure

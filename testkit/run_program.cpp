@@ -250,10 +250,11 @@ TerminalSession::TerminalSession(const std::string& name, const RunOptions& opti
         }
         setpgid(job, job);
         tcsetpgrp(fd, job);
-        ssize_t sent = write(jobPipe[1], &job, sizeof job);
+        // The test learns the job from here; a job it cannot know is not left running.
+        if (write(jobPipe[1], &job, sizeof job) != static_cast<ssize_t>(sizeof job)) kill(job, SIGKILL);
         close(jobPipe[1]);
         int status = 0;
-        while (sent == sizeof job && waitpid(job, &status, 0) < 0 && errno == EINTR) {
+        while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
         }
         _exit(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
     }
