@@ -12,14 +12,19 @@
 //
 // A program gets this by being linked with the object library
 // platform_stdout (suite_program does it); it needs no code of its own.
-// Output is buffered when standard output is a file or a pipe, and written
-// at once, insertion by insertion, when it is a terminal.
+// On a file or a pipe the output is written a whole buffer at a time. At a
+// terminal it is written a line at a time: each line goes out whole when it
+// ends, and a line not yet ended (a prompt) goes out when std::cout is
+// flushed, which std::cin does before every read since it is tied to
+// std::cout, and the pause and the end of the run do too.
 
 #include <streambuf>
 
 class StandardOutputBuffer : public std::streambuf {
 public:
-    StandardOutputBuffer();
+    // Writes to file descriptor `fd`: a line at a time when `lineByLine`,
+    // else a whole buffer at a time.
+    StandardOutputBuffer(int fd, bool lineByLine);
     StandardOutputBuffer(const StandardOutputBuffer&) = delete;
     StandardOutputBuffer& operator=(const StandardOutputBuffer&) = delete;
 
@@ -34,12 +39,18 @@ protected:
     int sync() override;
 
 private:
-    // Writes n bytes to file descriptor 1; records the first failure.
+    // Writes n bytes to the file descriptor; records the first failure.
     bool writeOut(const char* s, std::streamsize n);
+    // Line by line: adds the text to what is pending and writes out the lines
+    // it completes.
+    std::streamsize putLines(const char* s, std::streamsize n);
+    // Makes the put area hold the first n bytes of the buffer.
+    void setPending(std::streamsize n);
 
     static constexpr int bufferSize = 1 << 16;
     char buffer_[bufferSize];
-    bool buffered_;       // false when standard output is a terminal
+    int fd_;
+    bool lineByLine_;
     bool failed_ = false;
     int firstError_ = 0;
 };

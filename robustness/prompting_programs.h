@@ -17,6 +17,9 @@ enum class Kind {
 struct Prompt {
     std::string answer;  // a sound answer
     Kind kind;
+    // The question the program shows before it reads this answer; empty when
+    // the answer is read at the question of the answer before it.
+    std::string question = "";
 };
 
 // A program that reads standard input, with a sound answer for each of its
