@@ -57,6 +57,7 @@ TEST_P(AtATerminal, EachQuestionShowsBeforeItsAnswerIsTyped) {
                 << session.output();
             shown.push_back(p.question);
         }
+        ASSERT_FALSE(shown.empty()) << program.name << ": its first answer has no question";
         session.type(p.answer + "\n");
         shown.back() += p.answer + "\r\n";
     }
